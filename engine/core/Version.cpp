@@ -1,0 +1,5 @@
+#include "engine/core/Version.h"
+
+namespace engine {
+const char* EngineVersion() { return RAMPARION_VERSION; }
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+// Waits compare accumulated times; a hair of slack keeps 20 x 0.05 s from missing 1 s.
+constexpr double kTimeSlack = 1e-7;
+}  // namespace
+
+// --- routine promise ---------------------------------------------------------------------
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    std::coroutine_handle<promise_type> h) noexcept {
+    if (h.promise().id == 0) return std::noop_coroutine();
+    return Application::Current().scheduler().OnFinished(h.promise().id);
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("Routine failed: {}", e.what());
+    } catch (...) {
+        Log::Error("Routine failed with an unknown exception");
+    }
+}
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+    Scheduler& s = Application::Current().scheduler();
+    childId = s.StartChild(child.Release(), parent.promise().id);
+    if (childId == 0 || s.IsFinished(childId)) {
+        s.Reap();
+        return false;
+    }
+    return true;
+}
+
+void RegisterWait(std::coroutine_handle<> h, uint64_t routineId, WaitRequest request) {
+    Application::Current().scheduler().AddWait(h, routineId, std::move(request));
+}
+
+void MarkRoutineSuspended(uint64_t routineId, bool suspended) {
+    Application::Current().scheduler().SetSuspended(routineId, suspended);
+}
+
+// --- scheduler ----------------------------------------------------------------------------
+
+Scheduler::~Scheduler() {
+    for (auto& [id, st] : routines_)
+        if (st.handle) st.handle.destroy();
+    // Task frames still waiting are destroyed by the task registry, not here.
+}
+
+RoutineHandle Scheduler::Start(Routine routine, const Component* owner) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    uint64_t id = nextId_++;
+    h.promise().id = id;
+    routines_[id] = State{h, owner};
+    if (owner) byOwner_[owner].push_back(id);
+    SetSuspended(id, false);
+    h.resume();
+    Reap();
+    return routines_.count(id) ? RoutineHandle{id} : RoutineHandle{};
+}
+
+uint64_t Scheduler::StartChild(Routine::Handle child, uint64_t parentId) {
+    if (!child) return 0;
+    auto pit = routines_.find(parentId);
+    const Component* owner = pit != routines_.end() ? pit->second.owner : nullptr;
+    uint64_t id = nextId_++;
+    child.promise().id = id;
+    routines_[id] = State{child, owner, parentId};
+    if (owner) byOwner_[owner].push_back(id);
+    if (pit != routines_.end()) pit->second.child = id;
+    SetSuspended(id, false);
+    child.resume();
+    auto it = routines_.find(id);
+    if (it != routines_.end() && !it->second.finished) {
+        it->second.parentWaiting = true;
+        if (pit != routines_.end()) pit->second.suspended = true;
+    }
+    return id;
+}
+
+std::coroutine_handle<> Scheduler::OnFinished(uint64_t id) {
+    auto it = routines_.find(id);
+    if (it == routines_.end()) return std::noop_coroutine();
+    State& st = it->second;
+    st.finished = true;
+    st.suspended = true;
+    if (st.parent && st.parentWaiting && !st.stopRequested) {
+        auto pit = routines_.find(st.parent);
+        if (pit != routines_.end() && !pit->second.stopRequested) {
+            pit->second.child = 0;
+            pit->second.suspended = false;
+            return pit->second.handle;
+        }
+    }
+    return std::noop_coroutine();
+}
+
+void Scheduler::SetSuspended(uint64_t id, bool suspended) {
+    auto it = routines_.find(id);
+    if (it != routines_.end()) it->second.suspended = suspended;
+}
+
+bool Scheduler::IsFinished(uint64_t id) const {
+    auto it = routines_.find(id);
+    return it == routines_.end() || it->second.finished;
+}
+
+void Scheduler::RequestStop(uint64_t id) {
+    auto it = routines_.find(id);
+    if (it == routines_.end() || it->second.stopRequested) return;
+    it->second.stopRequested = true;
+    if (it->second.child) RequestStop(it->second.child);
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    RequestStop(handle.id);
+    Reap();
+}
+
+void Scheduler::StopAllOf(const Component* owner) {
+    auto it = byOwner_.find(owner);
+    if (it == byOwner_.end()) return;
+    std::vector<uint64_t> ids = it->second;
+    for (uint64_t id : ids) RequestStop(id);
+    Reap();
+}
+
+void Scheduler::Reap() {
+    if (reaping_) return;
+    reaping_ = true;
+    bool again = true;
+    while (again) {
+        again = false;
+        for (auto it = routines_.begin(); it != routines_.end();) {
+            State& st = it->second;
+            bool removable = st.finished || (st.stopRequested && st.suspended);
+            // A finished child whose parent still sits inside the await call is reaped by it.
+            if (!removable) {
+                ++it;
+                continue;
+            }
+            uint64_t id = it->first;
+            Routine::Handle h = st.handle;
+            const Component* owner = st.owner;
+            uint64_t parent = st.parent;
+            bool finished = st.finished;
+            it = routines_.erase(it);
+            if (owner) {
+                auto& v = byOwner_[owner];
+                v.erase(std::remove(v.begin(), v.end(), id), v.end());
+                if (v.empty()) byOwner_.erase(owner);
+            }
+            if (parent) {
+                auto pit = routines_.find(parent);
+                if (pit != routines_.end() && pit->second.child == id) pit->second.child = 0;
+            }
+            (void)finished;
+            // Destroying runs the frame's destructors, which may stop or start other routines.
+            if (h) h.destroy();
+            again = true;
+            break;
+        }
+    }
+    reaping_ = false;
+}
+
+void Scheduler::AddWait(std::coroutine_handle<> h, uint64_t routineId, WaitRequest request) {
+    Wait w;
+    w.handle = h;
+    w.routineId = routineId;
+    w.seq = nextSeq_++;
+    w.frame = time_.frameCount();
+    switch (request.kind) {
+        case WaitKind::ScaledSeconds:
+            w.due = time_.time() + request.seconds;
+            break;
+        case WaitKind::RealSeconds:
+            w.due = time_.unscaledTime() + request.seconds;
+            break;
+        default:
+            w.due = 0;
+            break;
+    }
+    w.request = std::move(request);
+    if (routineId) SetSuspended(routineId, true);
+    if (w.request.kind == WaitKind::EndOfFrame)
+        endOfFrame_.push_back(std::move(w));
+    else
+        waits_.push_back(std::move(w));
+}
+
+bool Scheduler::IsReady(const Wait& w) const {
+    if (time_.frameCount() <= w.frame) return false;  // never in the frame it was registered
+    switch (w.request.kind) {
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Frames:
+            return time_.frameCount() >= w.frame + std::max<int64_t>(1, w.request.frames);
+        case WaitKind::ScaledSeconds:
+            return time_.time() + kTimeSlack >= w.due;
+        case WaitKind::RealSeconds:
+            return time_.unscaledTime() + kTimeSlack >= w.due;
+        case WaitKind::Until:
+            return w.request.predicate ? w.request.predicate() : true;
+        case WaitKind::EndOfFrame:
+            return true;
+    }
+    return true;
+}
+
+void Scheduler::Resume(const Wait& w) {
+    if (w.routineId) {
+        auto it = routines_.find(w.routineId);
+        if (it == routines_.end() || it->second.stopRequested) return;
+        it->second.suspended = false;
+    }
+    w.handle.resume();
+    Reap();
+}
+
+void Scheduler::ResumeDue() {
+    ready_.clear();
+    std::vector<Wait> keep;
+    keep.reserve(waits_.size());
+    for (auto& w : waits_) {
+        if (w.routineId && !routines_.count(w.routineId)) continue;  // stopped meanwhile
+        if (IsReady(w))
+            ready_.push_back(std::move(w));
+        else
+            keep.push_back(std::move(w));
+    }
+    waits_.swap(keep);
+    std::stable_sort(ready_.begin(), ready_.end(), [](const Wait& a, const Wait& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
+    std::vector<Wait> batch;
+    batch.swap(ready_);
+    for (auto& w : batch) Resume(w);
+}
+
+void Scheduler::ResumeEndOfFrame() {
+    std::vector<Wait> batch;
+    batch.swap(endOfFrame_);
+    for (auto& w : batch) {
+        if (w.routineId && !routines_.count(w.routineId)) continue;
+        Resume(w);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// Position, rotation and scale of a GameObject in its parent's space, and the ordered children.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+  public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject* gameObject() const { return owner_; }
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    // Product of the scales up the chain (rotation ignored), what colliders size by.
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    void LookAt(Vector3 worldTarget, Vector3 up = Vector3::up());
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+    void Rotate(Vector3 euler) { localRotation_ = localRotation_ * Quaternion::Euler(euler); }
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose by default, as re-parenting does in the editor.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+    size_t childCount() const { return children_.size(); }
+    Transform* GetChild(size_t index) const { return children_.at(index); }
+    const std::vector<Transform*>& children() const { return children_; }
+    // Slash-separated path of child names below this transform.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform* other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+  private:
+    friend class World;
+    void Detach();
+    std::vector<Transform*>& SiblingList();
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// Shared stateless helpers: level formulas, number and duration texts, random picks, MD5, dates,
+// URL escaping and reachability.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ramparion {
+
+class Helper {
+  public:
+    // Evaluates a table formula, reading "," as "." (so "1,5*level" is 1.5 * level). Each text is
+    // parsed once per thread and cached. Throws FormulaError when the text does not parse or uses
+    // a name that `parameters` lacks.
+    static double EvaluationString(const std::string& formula,
+                                   const std::map<std::string, double>& parameters);
+
+    // Whole number with "," group separators; from 1,000,000 on in thousands "K", millions "M"
+    // or billions "B" (integer division), e.g. 2,500,000,000 -> "2,500M".
+    static std::string ConvertNumberToStr(int64_t val);
+    // Compact duration: "59s", "1m", "1m1s", "1h", "1h0m5s", "1h1m"; hours are not split into days.
+    static std::string ConvertSecondToStr(int64_t totalSec);
+
+    // MD5 of the text as 32 lower-case hex digits. Each UTF-16 code unit outside ASCII counts as
+    // one "?" byte, as on the server, so signatures made here match the peer's.
+    static std::string CreateMD5(const std::string& input);
+    // Escapes a text for a URL component; a space becomes "%20".
+    static std::string MyEscapeURL(const std::string& url);
+
+    // `count` distinct integers of [minInclusive, maxInclusive] in draw order (the whole range in
+    // ascending order when it holds exactly `count`). Throws std::invalid_argument when the range
+    // is smaller than `count`.
+    static std::vector<int32_t> GetRandom(int32_t minInclusive, int32_t maxInclusive,
+                                          int32_t count);
+    // `count` distinct elements of `arr`, kept in array order. Throws std::invalid_argument
+    // "count must be less than arr length" when `arr` is shorter than `count`.
+    static std::vector<int32_t> GetRandom(const std::vector<int32_t>& arr, int32_t count);
+};
+
+}  // namespace ramparion

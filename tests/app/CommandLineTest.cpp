@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/CommandLine.h"
+
+using ramparion::app::ParseCommandLine;
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    auto cl =
+        ParseCommandLine({"--headless", "--data-dir", "/tmp/x", "--seed", "7", "--frames", "600",
+                          "--battles", "3", "--speed", "1.5", "--screenshot", "a.png"});
+    EXPECT_TRUE(cl.headless);
+    EXPECT_EQ(cl.dataDir, "/tmp/x");
+    EXPECT_EQ(cl.seed, 7u);
+    EXPECT_EQ(cl.frames, 600);
+    EXPECT_EQ(cl.battles, 3);
+    EXPECT_EQ(cl.speed, 1.5f);
+    EXPECT_EQ(cl.screenshot, "a.png");
+    EXPECT_EQ(ParseCommandLine({"--seconds", "2.5"}).seconds, 2.5);
+}
+
+TEST(CommandLineTest, RejectsBadInputWithOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {{"--fly"}, "unknown option '--fly' (see --help)"},
+        {{"--frames"}, "option --frames needs a value"},
+        {{"--frames", "ten"}, "option --frames needs a number, not 'ten'"},
+        {{"--frames", "-1"}, "option --frames needs a count >= 0"},
+        {{"--seed", "12x"}, "option --seed needs a number, not '12x'"},
+        {{"--speed", "2"}, "option --speed takes 1, 1.5 or 3, not '2'"},
+        {{"--battles", "0"}, "option --battles needs a count >= 1"},
+        {{"--frames", "1", "--seconds", "1"}, "options --frames and --seconds cannot be combined"},
+    };
+    for (auto& c : cases) {
+        try {
+            ParseCommandLine(c.args);
+            ADD_FAILURE() << "accepted " << c.args[0];
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+// The program itself: exit codes scripts rely on.
+int Run(const std::string& args) {
+    std::string dir = (std::filesystem::temp_directory_path() / "ramparion-cli-test").string();
+    std::string cmd =
+        std::string(RAMPARION_EXE) + " --data-dir " + dir + " " + args + " >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ProgramTest, ExitCodes) {
+    EXPECT_EQ(Run("--headless --frames 600"), 0);
+    EXPECT_EQ(Run("--headless --seconds 1 --seed 3"), 0);
+    EXPECT_EQ(Run("--version"), 0);
+    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_EQ(Run("--bogus"), 2);
+}
+
+}  // namespace

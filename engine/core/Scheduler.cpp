@@ -95,6 +95,7 @@ std::coroutine_handle<> Scheduler::OnFinished(uint64_t id) {
     State& st = it->second;
     st.finished = true;
     st.suspended = true;
+    candidates_.push_back(id);
     if (st.parent && st.parentWaiting && !st.stopRequested) {
         auto pit = routines_.find(st.parent);
         if (pit != routines_.end() && !pit->second.stopRequested) {
@@ -120,6 +121,7 @@ void Scheduler::RequestStop(uint64_t id) {
     auto it = routines_.find(id);
     if (it == routines_.end() || it->second.stopRequested) return;
     it->second.stopRequested = true;
+    candidates_.push_back(id);
     if (it->second.child) RequestStop(it->second.child);
 }
 
@@ -137,39 +139,42 @@ void Scheduler::StopAllOf(const Component* owner) {
 }
 
 void Scheduler::Reap() {
-    if (reaping_) return;
+    if (reaping_ || candidates_.empty()) return;
     reaping_ = true;
-    bool again = true;
-    while (again) {
-        again = false;
-        for (auto it = routines_.begin(); it != routines_.end();) {
+    // Destroying a frame runs its destructors, which may stop or finish other routines.
+    while (!candidates_.empty()) {
+        std::vector<uint64_t> batch;
+        batch.swap(candidates_);
+        std::vector<uint64_t> notYet;
+        for (uint64_t id : batch) {
+            auto it = routines_.find(id);
+            if (it == routines_.end()) continue;
             State& st = it->second;
-            bool removable = st.finished || (st.stopRequested && st.suspended);
-            // A finished child whose parent still sits inside the await call is reaped by it.
-            if (!removable) {
-                ++it;
+            if (!(st.finished || (st.stopRequested && st.suspended))) {
+                notYet.push_back(id);  // still running: reaped once it suspends
                 continue;
             }
-            uint64_t id = it->first;
             Routine::Handle h = st.handle;
             const Component* owner = st.owner;
             uint64_t parent = st.parent;
-            bool finished = st.finished;
-            it = routines_.erase(it);
+            routines_.erase(it);
             if (owner) {
-                auto& v = byOwner_[owner];
-                v.erase(std::remove(v.begin(), v.end(), id), v.end());
-                if (v.empty()) byOwner_.erase(owner);
+                auto oit = byOwner_.find(owner);
+                if (oit != byOwner_.end()) {
+                    auto& v = oit->second;
+                    v.erase(std::remove(v.begin(), v.end(), id), v.end());
+                    if (v.empty()) byOwner_.erase(oit);
+                }
             }
             if (parent) {
                 auto pit = routines_.find(parent);
                 if (pit != routines_.end() && pit->second.child == id) pit->second.child = 0;
             }
-            (void)finished;
-            // Destroying runs the frame's destructors, which may stop or start other routines.
             if (h) h.destroy();
-            again = true;
-            break;
+        }
+        if (!notYet.empty()) {
+            candidates_.insert(candidates_.end(), notYet.begin(), notYet.end());
+            if (candidates_.size() == notYet.size()) break;  // nothing more can go now
         }
     }
     reaping_ = false;

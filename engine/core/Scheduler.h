@@ -69,6 +69,7 @@ class Scheduler {
     std::vector<Wait> waits_;
     std::vector<Wait> endOfFrame_;
     std::vector<Wait> ready_;
+    std::vector<uint64_t> candidates_;  // finished or stopped, to destroy once suspended
     uint64_t nextId_ = 1;
     uint64_t nextSeq_ = 1;
     bool reaping_ = false;

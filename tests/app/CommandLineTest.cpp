@@ -52,7 +52,7 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine) {
 }
 
 // The program itself: exit codes scripts rely on.
-int Run(const std::string& args) {
+int RunProgram(const std::string& args) {
     std::string dir = (std::filesystem::temp_directory_path() / "ramparion-cli-test").string();
     std::string cmd =
         std::string(RAMPARION_EXE) + " --data-dir " + dir + " " + args + " >/dev/null 2>&1";
@@ -61,11 +61,11 @@ int Run(const std::string& args) {
 }
 
 TEST(ProgramTest, ExitCodes) {
-    EXPECT_EQ(Run("--headless --frames 600"), 0);
-    EXPECT_EQ(Run("--headless --seconds 1 --seed 3"), 0);
-    EXPECT_EQ(Run("--version"), 0);
-    EXPECT_EQ(Run("--help"), 0);
-    EXPECT_EQ(Run("--bogus"), 2);
+    EXPECT_EQ(RunProgram("--headless --frames 600"), 0);
+    EXPECT_EQ(RunProgram("--headless --seconds 1 --seed 3"), 0);
+    EXPECT_EQ(RunProgram("--version"), 0);
+    EXPECT_EQ(RunProgram("--help"), 0);
+    EXPECT_EQ(RunProgram("--bogus"), 2);
 }
 
 }  // namespace

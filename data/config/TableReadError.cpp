@@ -1,0 +1,27 @@
+#include "data/config/TableReadError.h"
+
+#include <utility>
+
+namespace ramparion {
+
+namespace {
+
+std::string Describe(const std::string& table, int rowIndex, const std::string& field,
+                     const std::string& reason) {
+    std::string text = "Table " + table;
+    if (rowIndex != TableReadError::NoRow) text += ", row " + std::to_string(rowIndex);
+    if (!field.empty()) text += ", field \"" + field + "\"";
+    return text + ": " + reason;
+}
+
+}  // namespace
+
+TableReadError::TableReadError(std::string table, int rowIndex, std::string field,
+                               std::string reason)
+    : std::runtime_error(Describe(table, rowIndex, field, reason)),
+      table_(std::move(table)),
+      rowIndex_(rowIndex),
+      field_(std::move(field)),
+      reason_(std::move(reason)) {}
+
+}  // namespace ramparion

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DatePrinters.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>

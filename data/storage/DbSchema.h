@@ -1,0 +1,15 @@
+#pragma once
+// The 33 stored record types of the player's database, in one list for opening, upgrading and
+// backing up every table.
+#include <vector>
+
+#include "data/storage/RecordSchema.h"
+
+namespace ramparion {
+
+class DbSchema {
+  public:
+    static const std::vector<const RecordSchema*>& All();
+};
+
+}  // namespace ramparion

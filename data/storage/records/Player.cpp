@@ -1,0 +1,20 @@
+#include "data/storage/records/Player.h"
+
+namespace ramparion::DiskData {
+
+const TableDescriptor<Player>& Player::Descriptor() {
+    static const TableDescriptor<Player> descriptor(
+        "player", "Player", "_id",
+        {Column("Id", "_id", &Player::Id), Column("Name", "name", &Player::Name),
+         Column("Level", "level", &Player::Level), Column("EXP", "exp", &Player::EXP),
+         Column("CurrentWave", "current_wave", &Player::CurrentWave),
+         Column("MaxGoldCollected", "max_gold_collected", &Player::MaxGoldCollected),
+         Column("PopupRateUsCountShowed", "popup_rate_us_count_showed",
+                &Player::PopupRateUsCountShowed),
+         Column("PopupRateUsCountPickedLowStar", "popup_rate_us_count_picked_low_star",
+                &Player::PopupRateUsCountPickedLowStar),
+         Column("PopupRateUsRated", "popup_rate_us_rated", &Player::PopupRateUsRated)});
+    return descriptor;
+}
+
+}  // namespace ramparion::DiskData

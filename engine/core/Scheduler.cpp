@@ -199,10 +199,26 @@ void Scheduler::AddWait(std::coroutine_handle<> h, uint64_t routineId, WaitReque
     }
     w.request = std::move(request);
     if (routineId) SetSuspended(routineId, true);
-    if (w.request.kind == WaitKind::EndOfFrame)
-        endOfFrame_.push_back(std::move(w));
-    else
-        waits_.push_back(std::move(w));
+    switch (w.request.kind) {
+        case WaitKind::EndOfFrame:
+            endOfFrame_.push_back(std::move(w));
+            break;
+        case WaitKind::ScaledSeconds:
+            scaled_.push_back(std::move(w));
+            std::push_heap(scaled_.begin(), scaled_.end(), Later);
+            break;
+        case WaitKind::RealSeconds:
+            real_.push_back(std::move(w));
+            std::push_heap(real_.begin(), real_.end(), Later);
+            break;
+        default:
+            waits_.push_back(std::move(w));
+            break;
+    }
+}
+
+bool Scheduler::Later(const Wait& a, const Wait& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
 }
 
 bool Scheduler::IsReady(const Wait& w) const {
@@ -236,22 +252,46 @@ void Scheduler::Resume(const Wait& w) {
 
 void Scheduler::ResumeDue() {
     ready_.clear();
-    std::vector<Wait> keep;
-    keep.reserve(waits_.size());
-    for (auto& w : waits_) {
-        if (w.routineId && !routines_.count(w.routineId)) continue;  // stopped meanwhile
-        if (IsReady(w))
-            ready_.push_back(std::move(w));
-        else
-            keep.push_back(std::move(w));
+    // Entries made this frame wait for the next one even when due; set them aside meanwhile.
+    auto popDue = [&](std::vector<Wait>& heap, double now) {
+        std::vector<Wait> held;
+        while (!heap.empty() && now + kTimeSlack >= heap.front().due) {
+            std::pop_heap(heap.begin(), heap.end(), Later);
+            Wait w = std::move(heap.back());
+            heap.pop_back();
+            if (w.routineId && !routines_.count(w.routineId)) continue;
+            (IsReady(w) ? ready_ : held).push_back(std::move(w));
+        }
+        for (auto& w : held) {
+            heap.push_back(std::move(w));
+            std::push_heap(heap.begin(), heap.end(), Later);
+        }
+    };
+    popDue(scaled_, time_.time());
+    popDue(real_, time_.unscaledTime());
+    if (!waits_.empty()) {
+        size_t write = 0;
+        for (size_t i = 0; i < waits_.size(); ++i) {
+            Wait& w = waits_[i];
+            if (w.routineId && !routines_.count(w.routineId)) continue;  // stopped meanwhile
+            if (IsReady(w)) {
+                ready_.push_back(std::move(w));
+            } else {
+                if (write != i) waits_[write] = std::move(w);
+                ++write;
+            }
+        }
+        waits_.resize(write);
     }
-    waits_.swap(keep);
+    if (ready_.empty()) return;
     std::stable_sort(ready_.begin(), ready_.end(), [](const Wait& a, const Wait& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
     std::vector<Wait> batch;
     batch.swap(ready_);
     for (auto& w : batch) Resume(w);
+    batch.clear();
+    if (ready_.capacity() < batch.capacity()) ready_.swap(batch);
 }
 
 void Scheduler::ResumeEndOfFrame() {

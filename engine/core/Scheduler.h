@@ -31,7 +31,9 @@ class Scheduler {
     void ResumeDue();
     // Frame phase: end-of-frame waits registered before this call.
     void ResumeEndOfFrame();
-    size_t PendingWaits() const { return waits_.size() + endOfFrame_.size(); }
+    size_t PendingWaits() const {
+        return waits_.size() + scaled_.size() + real_.size() + endOfFrame_.size();
+    }
 
     // Used by the routine machinery.
     uint64_t StartChild(Routine::Handle child, uint64_t parentId);
@@ -60,13 +62,16 @@ class Scheduler {
         double due = 0;
     };
     bool IsReady(const Wait& w) const;
+    static bool Later(const Wait& a, const Wait& b);
     void Resume(const Wait& w);
     void RequestStop(uint64_t id);
 
     const Time& time_;
     std::unordered_map<uint64_t, State> routines_;
     std::unordered_map<const Component*, std::vector<uint64_t>> byOwner_;
-    std::vector<Wait> waits_;
+    std::vector<Wait> waits_;   // frame counts and conditions
+    std::vector<Wait> scaled_;  // min-heaps by (due, seq)
+    std::vector<Wait> real_;
     std::vector<Wait> endOfFrame_;
     std::vector<Wait> ready_;
     std::vector<uint64_t> candidates_;  // finished or stopped, to destroy once suspended

@@ -11,6 +11,10 @@ class TextMeasurer {
     virtual ~TextMeasurer() = default;
     // Width and height in pixels of one line of UTF-8 text at a font size.
     virtual Vector2 MeasureLine(std::string_view utf8, float fontSize) const = 0;
+    // Bold runs are wider with real fonts; measurers without a bold face measure them as regular.
+    virtual Vector2 MeasureLineBold(std::string_view utf8, float fontSize) const {
+        return MeasureLine(utf8, fontSize);
+    }
     virtual float LineHeight(float fontSize) const = 0;
 };
 

@@ -1,0 +1,158 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderPipeline.h"
+
+namespace engine {
+
+namespace {
+bool IsLive(const Camera* c) {
+    return c->isActiveAndEnabled() && !c->IsDestroyPending();
+}
+}  // namespace
+
+Camera* Camera::main() {
+    if (!Application::HasCurrent()) return nullptr;
+    for (Camera* c : Application::Current().world().FindAll<Camera>())
+        if (IsLive(c) && c->gameObject()->CompareTag(kMainCameraTag)) return c;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    if (!Application::HasCurrent()) return out;
+    for (Camera* c : Application::Current().world().FindAll<Camera>())
+        if (IsLive(c)) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    return out;
+}
+
+void Camera::SetTargetSize(int width, int height) {
+    targetWidth_ = std::max(width, 0);
+    targetHeight_ = std::max(height, 0);
+}
+
+int Camera::targetWidth() const {
+    if (targetWidth_ > 0) return targetWidth_;
+    if (Application::HasCurrent())
+        return Application::Current().Service<RenderPipeline>().screenWidth();
+    return RenderPipeline::kDefaultWidth;
+}
+
+int Camera::targetHeight() const {
+    if (targetHeight_ > 0) return targetHeight_;
+    if (Application::HasCurrent())
+        return Application::Current().Service<RenderPipeline>().screenHeight();
+    return RenderPipeline::kDefaultHeight;
+}
+
+Rect Camera::pixelRect() const {
+    float w = static_cast<float>(targetWidth()), h = static_cast<float>(targetHeight());
+    return {viewport_.x * w, viewport_.y * h, viewport_.width * w, viewport_.height * h};
+}
+
+float Camera::aspect() const {
+    Rect r = pixelRect();
+    return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+Vector2 Camera::HalfExtents() const {
+    if (orthographic_) return {orthographicSize_ * aspect(), orthographicSize_};
+    float t = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    return {t * aspect(), t};
+}
+
+Vector2 Camera::ScreenToNdc(Vector2 screen) const {
+    Rect r = pixelRect();
+    float vx = r.width > 0 ? (screen.x - r.x) / r.width : 0.5f;
+    float vy = r.height > 0 ? (screen.y - r.y) / r.height : 0.5f;
+    return {vx * 2 - 1, vy * 2 - 1};
+}
+
+Vector2 Camera::NdcToScreen(float nx, float ny) const {
+    Rect r = pixelRect();
+    return {r.x + (nx + 1) * 0.5f * r.width, r.y + (ny + 1) * 0.5f * r.height};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Transform& t = transform();
+    Vector3 d = world - t.position();
+    float cx = Vector3::Dot(d, t.right()), cy = Vector3::Dot(d, t.up()),
+          cz = Vector3::Dot(d, t.forward());
+    Vector2 half = HalfExtents();
+    float nx, ny;
+    if (orthographic_) {
+        nx = cx / half.x;
+        ny = cy / half.y;
+    } else {
+        // A point on the camera plane has no screen position; keep it finite and far away.
+        float z = std::fabs(cz) < 1e-6f ? (cz < 0 ? -1e-6f : 1e-6f) : cz;
+        nx = cx / (z * half.x);
+        ny = cy / (z * half.y);
+    }
+    Vector2 s = NdcToScreen(nx, ny);
+    return {s.x, s.y, cz};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    Vector3 s = WorldToScreenPoint(world);
+    Rect r = pixelRect();
+    return {r.width > 0 ? (s.x - r.x) / r.width : 0, r.height > 0 ? (s.y - r.y) / r.height : 0,
+            s.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Transform& t = transform();
+    Vector2 n = ScreenToNdc({screen.x, screen.y});
+    Vector2 half = HalfExtents();
+    float scale = orthographic_ ? 1.0f : screen.z;
+    return t.position() + t.right() * (n.x * half.x * scale) + t.up() * (n.y * half.y * scale) +
+           t.forward() * screen.z;
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    const Transform& t = transform();
+    Vector2 n = ScreenToNdc(screen);
+    Vector2 half = HalfExtents();
+    if (orthographic_) {
+        Vector3 origin = t.position() + t.right() * (n.x * half.x) + t.up() * (n.y * half.y) +
+                         t.forward() * near_;
+        return Ray(origin, t.forward());
+    }
+    Vector3 dir = t.right() * (n.x * half.x) + t.up() * (n.y * half.y) + t.forward();
+    return Ray(t.position() + dir * near_, dir);
+}
+
+Ray Camera::ViewportPointToRay(Vector2 viewport) const {
+    Rect r = pixelRect();
+    return ScreenPointToRay({r.x + viewport.x * r.width, r.y + viewport.y * r.height});
+}
+
+std::optional<Vector3> Camera::ScreenPointToGround(Vector2 screen, float groundY) const {
+    return ScreenPointToRay(screen).IntersectGround(groundY);
+}
+
+bool Camera::FrameGround(float xMin, float xMax, float zNear, float zFar, float pitchDegrees,
+                         float bottomMargin, float topMargin, float groundY) {
+    float halfTan = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    float pitch = pitchDegrees * Mathf::Deg2Rad;
+    // Angle below the horizon of the rays through the bottom and top target rows.
+    float yBottom = -1 + 2 * bottomMargin, yTop = 1 - 2 * topMargin;
+    float aBottom = pitch - std::atan(yBottom * halfTan);
+    float aTop = pitch - std::atan(yTop * halfTan);
+    if (aTop <= 1e-3f || aBottom >= Mathf::PI * 0.5f || aBottom <= aTop || zFar <= zNear)
+        return false;
+    float height = (zFar - zNear) / (1 / std::tan(aTop) - 1 / std::tan(aBottom));
+    float z = zNear - height / std::tan(aBottom);
+    orthographic_ = false;
+    transform().SetPosition({(xMin + xMax) * 0.5f, groundY + height, z});
+    transform().SetRotation(Quaternion::Euler(pitchDegrees, 0, 0));
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// A view into the world: the perspective main camera over the battlefield or an orthographic UI
+// camera. Converts between world points, screen pixels (y-up) and rays.
+#include <optional>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Rect.h"
+#include "engine/render/Ray.h"
+
+namespace engine {
+
+class Camera : public Component {
+  public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    // The first enabled camera on an active object tagged "MainCamera", in hierarchy order.
+    static Camera* main();
+    // Enabled cameras on active objects, by depth, then hierarchy order.
+    static std::vector<Camera*> allCameras();
+
+    bool orthographic() const { return orthographic_; }
+    void SetOrthographic(bool ortho) { orthographic_ = ortho; }
+    // Vertical field of view in degrees.
+    float fieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    // Half the view's height in world units.
+    float orthographicSize() const { return orthographicSize_; }
+    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    float nearClipPlane() const { return near_; }
+    void SetNearClipPlane(float d) { near_ = d; }
+    float farClipPlane() const { return far_; }
+    void SetFarClipPlane(float d) { far_ = d; }
+    float depth() const { return depth_; }
+    void SetDepth(float d) { depth_ = d; }
+    Color backgroundColor() const { return background_; }
+    void SetBackgroundColor(Color c) { background_ = c; }
+
+    // Normalised part of the screen the camera draws to; (0, 0, 1, 1) is the whole screen.
+    Rect rect() const { return viewport_; }
+    void SetRect(Rect normalised) { viewport_ = normalised; }
+    // Size of the target in pixels. By default the camera follows the screen size of the
+    // application's render pipeline; a fixed size suits render textures and tests.
+    void SetTargetSize(int width, int height);
+    void FollowScreenSize() { targetWidth_ = targetHeight_ = 0; }
+    int targetWidth() const;
+    int targetHeight() const;
+    Rect pixelRect() const;
+    int pixelWidth() const { return static_cast<int>(pixelRect().width); }
+    int pixelHeight() const { return static_cast<int>(pixelRect().height); }
+    float aspect() const;
+
+    // x, y in screen pixels (y-up), z the distance in front of the camera along its forward.
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    // x, y in 0-1 over the camera's rect, z as above.
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    // Inverse of WorldToScreenPoint: z is the distance in front of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // Starts on the near plane and points away from the camera through the pixel.
+    Ray ScreenPointToRay(Vector2 screen) const;
+    Ray ViewportPointToRay(Vector2 viewport) const;
+    // Where the ray through the pixel meets the plane y = groundY; none when it looks above it.
+    std::optional<Vector3> ScreenPointToGround(Vector2 screen, float groundY = 0.0f) const;
+
+    // Places a perspective camera over the ground rectangle [xMin, xMax] x [zNear, zFar] looking
+    // along +z, pitched down by `pitchDegrees`, so that zNear meets the screen `bottomMargin`
+    // (a fraction of the height) above the bottom edge and zFar `topMargin` below the top edge.
+    // False (camera untouched) when the top edge would look above the horizon.
+    bool FrameGround(float xMin, float xMax, float zNear, float zFar, float pitchDegrees,
+                     float bottomMargin = 0.05f, float topMargin = 0.05f, float groundY = 0.0f);
+
+  private:
+    Vector2 ScreenToNdc(Vector2 screen) const;
+    Vector2 NdcToScreen(float nx, float ny) const;
+    // Half extents of the view at distance 1 (perspective) or absolute (orthographic).
+    Vector2 HalfExtents() const;
+
+    bool orthographic_ = false;
+    float fieldOfView_ = 60.0f;
+    float orthographicSize_ = 5.0f;
+    float near_ = 0.3f;
+    float far_ = 1000.0f;
+    float depth_ = 0.0f;
+    Color background_ = Color::FromRgba32(49, 77, 121);
+    Rect viewport_{0, 0, 1, 1};
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
+};
+
+}  // namespace engine

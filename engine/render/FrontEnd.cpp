@@ -1,0 +1,113 @@
+#include "engine/render/FrontEnd.h"
+
+#include <SDL.h>
+
+#include <exception>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace engine {
+
+FrontEnd::FrontEnd() = default;
+
+FrontEnd::~FrontEnd() {
+    CloseWindow();
+}
+
+void FrontEnd::CloseWindow() {
+    renderer_.reset();  // before its window
+    window_.Close();
+}
+
+bool FrontEnd::OpenWindow(Application& app, int width, int height, std::string title) {
+    lastError_.clear();
+    if (!window_.Open(width, height, title, acceptVirtual_)) {
+        lastError_ = window_.lastError();
+        return false;
+    }
+    try {
+        renderer_ = SdlRenderer::CreateForWindow(window_.handle());
+    } catch (const std::exception& e) {
+        lastError_ = e.what();
+        window_.Close();
+        return false;
+    }
+    auto& pipeline = app.Service<RenderPipeline>();
+    pipeline.SetScreenSize(renderer_->width(), renderer_->height());
+    app.Service<WorldRenderer>();
+    return true;
+}
+
+void FrontEnd::RunWindowed(Application& app, std::function<bool()> keepGoing) {
+    if (!renderer_) throw std::logic_error("RunWindowed needs an open window");
+    auto& pipeline = app.Service<RenderPipeline>();
+    Window::Handlers handlers;
+    handlers.pause = [&app](bool paused) { app.PostPause(paused); };
+    handlers.focus = [&app](bool focused) { app.PostFocus(focused); };
+    handlers.quit = [&app] { app.RequestQuit(); };
+    handlers.pointer = [this](const WindowPointerEvent& e) {
+        if (pointerSink_) pointerSink_(e);
+    };
+    handlers.resized = [&pipeline](int w, int h) { pipeline.SetScreenSize(w, h); };
+
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double pending = Time::kFixedFrame;  // the first picture comes at once
+    while (!app.quitRequested()) {
+        window_.PollEvents(handlers);
+        Uint64 now = SDL_GetPerformanceCounter();
+        pending += static_cast<double>(now - last) / frequency;
+        last = now;
+
+        int stepped = 0;
+        bool stop = false;
+        while (pending >= Time::kFixedFrame && stepped < kMaxFramesPerDraw) {
+            if (keepGoing && !keepGoing()) {
+                stop = true;
+                break;
+            }
+            app.Step();
+            pending -= Time::kFixedFrame;
+            ++stepped;
+            if (app.quitRequested()) break;
+        }
+        if (stepped == kMaxFramesPerDraw) pending = 0;
+        if (stepped > 0) {
+            pipeline.SetScreenSize(window_.width(), window_.height());
+            pipeline.Render(*renderer_);
+        }
+        if (stop) break;
+        if (stepped == 0) {
+            double wait = (Time::kFixedFrame - pending) * 1000.0;
+            SDL_Delay(wait >= 1.0 ? static_cast<Uint32>(wait) : 1u);
+        }
+    }
+}
+
+bool FrontEnd::RenderToPng(Application& app, const std::string& path, int width, int height) {
+    lastError_.clear();
+    std::unique_ptr<SdlRenderer> target;
+    try {
+        target = SdlRenderer::CreateOffscreen(width, height);
+    } catch (const std::exception& e) {
+        lastError_ = e.what();
+        Log::Error("Cannot render {}: {}", path, e.what());
+        return false;
+    }
+    auto& pipeline = app.Service<RenderPipeline>();
+    app.Service<WorldRenderer>();
+    pipeline.SetScreenSize(width, height);
+    pipeline.Render(*target);
+    if (!target->SavePng(path)) {
+        lastError_ = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -59,7 +59,8 @@ DbConnection::DbConnection(const std::filesystem::path& path, std::string_view k
         std::string cause = sqlite3_errmsg(db_);
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        throw DbOpenError("'" + path.string() + "' does not open with this key: " + cause);
+        throw DbOpenError("'" + path.string() +
+                          "' does not open with this key or is damaged: " + cause);
     }
     sqlite3_busy_timeout(db_, 5000);
 }

@@ -1,0 +1,335 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ITriggerHandler.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Writes "<object> enter|exit <other object>" for every trigger message its object receives.
+class TriggerLog : public Component, public ITriggerHandler {
+  public:
+    explicit TriggerLog(Journal& journal) : journal_(journal) {}
+    std::function<void(Collider&)> onEnter;
+    void OnTriggerEnter(Collider& other) override {
+        journal_.push_back(gameObject()->name() + " enter " + other.gameObject()->name());
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerExit(Collider& other) override {
+        journal_.push_back(gameObject()->name() + " exit " + other.gameObject()->name());
+    }
+
+  private:
+    Journal& journal_;
+};
+
+class PhysicsWorldTest : public ::testing::Test {
+  protected:
+    Application app;
+    Journal journal;
+    PhysicsWorld& physics = app.Service<PhysicsWorld>();
+
+    SphereCollider* Sphere(const std::string& name, Vector3 at, float radius, bool trigger = true,
+                           int layer = 0) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(layer);
+        go->transform().SetPosition(at);
+        go->AddComponent<TriggerLog>(journal);
+        auto* s = go->AddComponent<SphereCollider>();
+        s->SetRadius(radius);
+        s->SetIsTrigger(trigger);
+        return s;
+    }
+    CapsuleCollider* Capsule(const std::string& name, Vector3 at, int layer = 0) {
+        GameObject* go = GameObject::Create(name);
+        go->SetLayer(layer);
+        go->transform().SetPosition(at);
+        go->AddComponent<TriggerLog>(journal);
+        auto* c = go->AddComponent<CapsuleCollider>();
+        c->SetRadius(0.5f);
+        c->SetHeight(2.0f);
+        c->SetCenter({0, 1, 0});
+        return c;
+    }
+    Journal Take() { return std::exchange(journal, {}); }
+};
+
+TEST_F(PhysicsWorldTest, CapsuleCrossingTriggerSphereEntersAndExitsOnceWhereLayersMeet) {
+    struct Case {
+        int capsuleLayer;
+        bool ignored;
+    };
+    const Case cases[] = {{6, false}, {9, true}};
+    for (const Case& c : cases) {
+        Application local;
+        Journal log;
+        journal.swap(log);
+        PhysicsWorld& world = local.Service<PhysicsWorld>();
+        world.IgnoreLayerCollision(9, 0);
+        Sphere("zone", {0, 0, 0}, 2.0f);
+        CapsuleCollider* unit = Capsule("unit", {-5, 0, 0}, c.capsuleLayer);
+        for (int frame = 0; frame < 100; ++frame) {
+            unit->transform().Translate({0.1f, 0, 0});
+            local.Step();
+        }
+        Journal expected;
+        if (!c.ignored)
+            expected = {"zone enter unit", "unit enter zone", "zone exit unit", "unit exit zone"};
+        EXPECT_EQ(Take(), expected) << "capsule layer " << c.capsuleLayer;
+        journal.swap(log);
+    }
+}
+
+TEST_F(PhysicsWorldTest, EnterComesOnTheNextPassAfterThePairStartsTouching) {
+    Sphere("zone", {0, 0, 0}, 1.0f);
+    CapsuleCollider* unit = Capsule("unit", {5, 0, 0});
+    app.Step();
+    unit->transform().SetPosition({0, 0, 0});
+    EXPECT_TRUE(Take().empty());
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"zone enter unit", "unit enter zone"}));
+    app.StepFrames(3);
+    EXPECT_TRUE(Take().empty()) << "a pair that keeps touching is not news";
+}
+
+TEST_F(PhysicsWorldTest, LeavingTheWorldDropsContactsSilentlyAndComingBackEntersAgain) {
+    struct Case {
+        const char* how;
+        std::function<void(CapsuleCollider*)> leave;
+        std::function<void(CapsuleCollider*)> comeBack;
+    };
+    const Case cases[] = {
+        {"deactivate", [](CapsuleCollider* c) { c->gameObject()->SetActive(false); },
+         [](CapsuleCollider* c) { c->gameObject()->SetActive(true); }},
+        {"disable collider", [](CapsuleCollider* c) { c->SetEnabled(false); },
+         [](CapsuleCollider* c) { c->SetEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        SphereCollider* zone = Sphere("zone", {0, 0, 0}, 1.0f);
+        CapsuleCollider* unit = Capsule("unit", {0, 0, 0});
+        app.Step();
+        ASSERT_EQ(Take(), (Journal{"zone enter unit", "unit enter zone"})) << c.how;
+        c.leave(unit);
+        app.StepFrames(2);
+        EXPECT_TRUE(Take().empty()) << c.how << ": no exit";
+        EXPECT_EQ(physics.contactCount(), 0u);
+        c.comeBack(unit);
+        EXPECT_TRUE(Take().empty()) << c.how << ": enters wait for the pass";
+        app.Step();
+        EXPECT_EQ(Take(), (Journal{"zone enter unit", "unit enter zone"})) << c.how;
+        Destroy(zone->gameObject());
+        Destroy(unit->gameObject());
+        app.Step();
+        Take();
+    }
+}
+
+TEST_F(PhysicsWorldTest, DestroyedColliderGivesNoExit) {
+    Sphere("zone", {0, 0, 0}, 1.0f);
+    CapsuleCollider* unit = Capsule("unit", {0, 0, 0});
+    app.Step();
+    Take();
+    Destroy(unit->gameObject());
+    app.StepFrames(2);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(physics.colliderCount(), 1u);
+}
+
+TEST_F(PhysicsWorldTest, ExitsComeBeforeEntersEachSortedByTriggerThenOther) {
+    // Two zones made first have the lower ids; the units swap places in one frame.
+    SphereCollider* zoneA = Sphere("zoneA", {0, 0, 0}, 1.0f);
+    SphereCollider* zoneB = Sphere("zoneB", {10, 0, 0}, 1.0f);
+    CapsuleCollider* u1 = Capsule("u1", {0, 0, 0});
+    CapsuleCollider* u2 = Capsule("u2", {10, 0, 0});
+    ASSERT_LT(zoneA->GetInstanceID(), zoneB->GetInstanceID());
+    app.Step();
+    EXPECT_EQ(Take(),
+              (Journal{"zoneA enter u1", "u1 enter zoneA", "zoneB enter u2", "u2 enter zoneB"}));
+    u1->transform().SetPosition({10, 0, 0});
+    u2->transform().SetPosition({0, 0, 0});
+    app.Step();
+    EXPECT_EQ(Take(),
+              (Journal{"zoneA exit u1", "u1 exit zoneA", "zoneB exit u2", "u2 exit zoneB",
+                       "zoneA enter u2", "u2 enter zoneA", "zoneB enter u1", "u1 enter zoneB"}));
+}
+
+TEST_F(PhysicsWorldTest, TwoTriggersCountTheLowerIdAsTheTriggerAndSolidPairsNeverTouch) {
+    Sphere("first", {0, 0, 0}, 1.0f);
+    Sphere("second", {0.5f, 0, 0}, 1.0f);
+    Sphere("solidA", {20, 0, 0}, 1.0f, false);
+    Sphere("solidB", {20.5f, 0, 0}, 1.0f, false);
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"first enter second", "second enter first"}));
+    EXPECT_EQ(physics.contactCount(), 1u);
+}
+
+TEST_F(PhysicsWorldTest, ObjectsOfOneHierarchyNeverTouchEachOther) {
+    CapsuleCollider* body = Capsule("body", {0, 0, 0});
+    GameObject* sense = GameObject::Create("sense", body->gameObject());
+    sense->AddComponent<TriggerLog>(journal);
+    sense->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    Capsule("enemy", {0, 0, 0});
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"sense enter enemy", "enemy enter sense"}));
+}
+
+TEST_F(PhysicsWorldTest, HandlerThatDisablesItsColliderStopsTheOtherSideHearingOfIt) {
+    SphereCollider* zone = Sphere("zone", {0, 0, 0}, 1.0f);
+    Capsule("unit", {0, 0, 0});
+    zone->GetComponent<TriggerLog>()->onEnter = [zone](Collider&) { zone->SetEnabled(false); };
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"zone enter unit"}));
+    app.Step();
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PhysicsWorldTest, ThrowingHandlerIsLoggedAndOthersStillHear) {
+    SphereCollider* zone = Sphere("zone", {0, 0, 0}, 1.0f);
+    Capsule("unit", {0, 0, 0});
+    zone->GetComponent<TriggerLog>()->onEnter = [](Collider&) { throw std::runtime_error("x"); };
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"zone enter unit", "unit enter zone"}));
+}
+
+class OverlapSphereTest : public PhysicsWorldTest {
+  protected:
+    static std::vector<std::string> Names(const std::vector<Collider*>& found) {
+        std::vector<std::string> out;
+        for (Collider* c : found) out.push_back(c->gameObject()->name());
+        return out;
+    }
+};
+
+TEST_F(OverlapSphereTest, ReturnsRegistrationOrderFilteredAndCapped) {
+    Sphere("m1", {1, 0, 0}, 0.5f, false, 6);
+    Sphere("sense", {0, 0, 0}, 0.5f, true, 6);
+    Sphere("hero", {0, 0, 1}, 0.5f, false, 7);
+    SphereCollider* m2 = Sphere("m2", {-1, 0, 0}, 0.5f, false, 6);
+    Sphere("far", {9, 0, 0}, 0.5f, false, 6);
+    Sphere("m3", {0, 0, -1}, 0.5f, false, 6);
+    // Re-joining moves a collider to the end of the order.
+    m2->SetEnabled(false);
+    m2->SetEnabled(true);
+
+    struct Case {
+        uint32_t mask;
+        bool triggers;
+        size_t maxCount;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {PhysicsWorld::kAllLayers,
+         true,
+         PhysicsWorld::kNoLimit,
+         {"m1", "sense", "hero", "m3", "m2"}},
+        {1u << 6, true, PhysicsWorld::kNoLimit, {"m1", "sense", "m3", "m2"}},
+        {1u << 6, false, PhysicsWorld::kNoLimit, {"m1", "m3", "m2"}},
+        {1u << 6, true, 2, {"m1", "sense"}},
+        {1u << 6, true, 0, {}},
+        {1u << 8, true, PhysicsWorld::kNoLimit, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Names(physics.OverlapSphere({0, 0, 0}, 1.0f, c.mask, c.triggers, c.maxCount)),
+                  c.expected)
+            << "mask " << c.mask << " triggers " << c.triggers << " max " << c.maxCount;
+}
+
+TEST_F(OverlapSphereTest, SeesCollidersWhereTheyStandNow) {
+    SphereCollider* m = Sphere("m", {5, 0, 0}, 0.5f);
+    app.Step();
+    EXPECT_TRUE(physics.OverlapSphere({0, 0, 0}, 1.0f).empty());
+    m->transform().SetPosition({0.5f, 0, 0});
+    EXPECT_EQ(Names(physics.OverlapSphere({0, 0, 0}, 1.0f)), (std::vector<std::string>{"m"}));
+    m->gameObject()->SetActive(false);
+    EXPECT_TRUE(physics.OverlapSphere({0, 0, 0}, 1.0f).empty());
+}
+
+TEST_F(OverlapSphereTest, VolumesFollowTheLossyScale) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject*)> build;
+        Vector3 probe;
+        bool touches;
+    };
+    auto scaled = [](Vector3 s) {
+        return [s](GameObject* parent) { parent->transform().SetLocalScale(s); };
+    };
+    const Case cases[] = {
+        // Sphere radius 1 under a parent scaled 2 on x reaches 2 units.
+        {"sphere x2 reaches", scaled({2, 1, 1}), {0, 0, 1.9f}, true},
+        {"sphere x2 stops", scaled({2, 1, 1}), {0, 0, 2.1f}, false},
+        {"unscaled", scaled({1, 1, 1}), {0, 0, 1.1f}, false},
+    };
+    for (const Case& c : cases) {
+        Application local;
+        GameObject* parent = GameObject::Create("parent");
+        c.build(parent);
+        GameObject* child = GameObject::Create("child", parent);
+        child->AddComponent<SphereCollider>()->SetRadius(1.0f);
+        bool found = !local.Service<PhysicsWorld>().OverlapSphere(c.probe, 0.0f).empty();
+        EXPECT_EQ(found, c.touches) << c.what;
+    }
+}
+
+TEST_F(OverlapSphereTest, TriggerChildUnderScaledParentKeepsItsWorldRadius) {
+    // Sensing spheres are scaled by 1 / the parent's scale so the radius stays in world units.
+    GameObject* unit = GameObject::Create("unit");
+    unit->transform().SetLocalScale({2, 2, 2});
+    GameObject* sense = GameObject::Create("sense", unit);
+    sense->transform().SetLocalPosition({0, 0, 0});
+    sense->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    auto* sphere = sense->AddComponent<SphereCollider>();
+    sphere->SetRadius(3.0f);
+    sphere->SetIsTrigger(true);
+    EXPECT_EQ(physics.OverlapSphere({2.9f, 0, 0}, 0.0f).size(), 1u);
+    EXPECT_TRUE(physics.OverlapSphere({3.1f, 0, 0}, 0.0f).empty());
+}
+
+TEST_F(OverlapSphereTest, CapsuleAndBoxFollowTheirObjects) {
+    GameObject* unit = GameObject::Create("unit");
+    unit->transform().SetPosition({0, 0, 0});
+    unit->transform().SetLocalScale({1, 2, 1});
+    auto* capsule = unit->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.5f);
+    capsule->SetHeight(2.0f);
+    capsule->SetCenter({0, 1, 0});  // world centre y 2, height 4: spans y 0..4
+    GameObject* wall = GameObject::Create("wall");
+    wall->transform().SetPosition({10, 0, 0});
+    wall->transform().SetEulerAngles({0, 45, 0});
+    wall->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+
+    struct Case {
+        Vector3 probe;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{0, 3.9f, 0}, "unit"},
+        {{0, 4.1f, 0}, ""},
+        {{0.45f, 1.0f, 0}, "unit"},
+        {{0.45f, 0.1f, 0}, ""},
+        // The box turned 45 degrees reaches sqrt(2) along x but only 1 along its diagonal gap.
+        {{11.35f, 0, 0}, "wall"},
+        {{11.0f, 0, 1.0f}, ""},
+        {{10.6f, 0, 0.6f}, "wall"},
+    };
+    for (const Case& c : cases) {
+        auto found = physics.OverlapSphere(c.probe, 0.0f);
+        std::string name = found.empty() ? "" : found.front()->gameObject()->name();
+        EXPECT_EQ(name, c.expected) << c.probe.x << "," << c.probe.y << "," << c.probe.z;
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -59,6 +59,15 @@ TEST(FakeClockTest, OffsetsAcrossZonesAndYears) {
         {"America/New_York", Utc(2025, 12, 1, 12, 0, 0), TimeSpan(-5, 0, 0), TimeSpan(-5, 0, 0)},
         {"Australia/Sydney", Utc(2025, 1, 15, 0, 0, 0), TimeSpan(11, 0, 0), TimeSpan(10, 0, 0)},
         {"Asia/Kolkata", Utc(2025, 1, 15, 0, 0, 0), TimeSpan(5, 30, 0), TimeSpan(5, 30, 0)},
+        // Past the changes the database lists, the zone's rule for later years applies.
+        {"Europe/Berlin", Utc(2045, 7, 1, 12, 0, 0), TimeSpan(2, 0, 0), TimeSpan(1, 0, 0)},
+        {"Europe/Berlin", Utc(2045, 12, 1, 12, 0, 0), TimeSpan(1, 0, 0), TimeSpan(1, 0, 0)},
+        {"Australia/Sydney", Utc(2050, 1, 15, 0, 0, 0), TimeSpan(11, 0, 0), TimeSpan(10, 0, 0)},
+        {"Australia/Lord_Howe", Utc(2045, 1, 15, 0, 0, 0), TimeSpan(11, 0, 0), TimeSpan(10, 30, 0)},
+        {"Australia/Lord_Howe", Utc(2045, 7, 15, 0, 0, 0), TimeSpan(10, 30, 0),
+         TimeSpan(10, 30, 0)},
+        {"Asia/Tehran", Utc(2045, 7, 15, 0, 0, 0), TimeSpan(3, 30, 0), TimeSpan(3, 30, 0)},
+        {"America/Sao_Paulo", Utc(2045, 1, 15, 0, 0, 0), TimeSpan(-3, 0, 0), TimeSpan(-3, 0, 0)},
     };
     for (const auto& c : cases) {
         FakeClock clock(c.utc, c.zone);
@@ -68,6 +77,23 @@ TEST(FakeClockTest, OffsetsAcrossZonesAndYears) {
         EXPECT_EQ(clock.StandardOffset(), c.standard);
         EXPECT_EQ(clock.ToUtc(clock.Now()), c.utc);
     }
+}
+
+TEST(FakeClockTest, CrossingChangesInLaterYears) {
+    FakeClock clock(Utc(2040, 3, 11, 6, 59, 59), "America/New_York");
+    EXPECT_EQ(clock.Now(), DateTime(2040, 3, 11, 1, 59, 59));
+    clock.Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(clock.Now(), DateTime(2040, 3, 11, 3, 0, 0));
+    EXPECT_EQ(clock.StandardOffset(), TimeSpan(-5, 0, 0));
+    EXPECT_TRUE(clock.IsDaylightSavingTime(clock.UtcNow()));
+    clock.Set(Utc(2040, 11, 4, 5, 59, 59));
+    EXPECT_EQ(clock.Now(), DateTime(2040, 11, 4, 1, 59, 59));
+    clock.Advance(TimeSpan::FromSeconds(1));
+    EXPECT_EQ(clock.Now(), DateTime(2040, 11, 4, 1, 0, 0));
+    // Skipped and repeated clock times read at the standard offset.
+    EXPECT_EQ(clock.ToUtc(DateTime(2040, 3, 11, 2, 30, 0)), Utc(2040, 3, 11, 7, 30, 0));
+    EXPECT_EQ(clock.ToUtc(DateTime(2040, 11, 4, 1, 30, 0)), Utc(2040, 11, 4, 6, 30, 0));
+    EXPECT_EQ(clock.ToUtc(DateTime(2040, 7, 1, 12, 0, 0)), Utc(2040, 7, 1, 16, 0, 0));
 }
 
 TEST(FakeClockTest, LocalToUtcAroundTransitions) {

@@ -28,6 +28,7 @@ class Random {
     float Range(float a, float b);
 
     // The engine's process-wide generator; the application reseeds it from the command line.
+    // Main thread only: a worker drawing from it would make runs irreproducible anyway.
     static Random& Default();
 
   private:

@@ -118,16 +118,18 @@ class DeviceIdTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SetDataDir(dir / "data");
+        wasEditor_ = IsEditorOrTest();
         SetEditorOrTest(false);
         SetMachineIdPathForTest(dir / "machine-id");
     }
     void TearDown() override {
         SetMachineIdPathForTest({});
-        SetEditorOrTest(false);
+        SetEditorOrTest(wasEditor_);
         SetDataDir({});
         Settings::Instance().ResetForTest();
     }
     TempDir dir;
+    bool wasEditor_ = false;
 };
 
 TEST_F(DeviceIdTest, DerivedFromTheMachineId) {

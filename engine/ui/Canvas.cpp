@@ -1,0 +1,55 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Canvas::Awake() {
+    RectTransform::Of(gameObject());
+    // A canvas is what makes the UI services run: layout after LateUpdate, input before Update.
+    CanvasSystem::Current();
+    EventSystem::Current();
+}
+
+RectTransform* Canvas::rectTransform() const {
+    return gameObject()->GetComponent<RectTransform>();
+}
+
+bool Canvas::isRootCanvas() const {
+    GameObject* p = gameObject()->parent();
+    return !p || !p->GetComponentInParent<Canvas>();
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* c = this;
+    for (GameObject* g = gameObject()->parent(); g; g = g->parent())
+        if (auto* up = g->GetComponent<Canvas>()) c = up;
+    return c;
+}
+
+Canvas* Canvas::sortingCanvas() {
+    Canvas* c = this;
+    while (!c->isRootCanvas() && !c->overrideSorting())
+        c = c->gameObject()->parent()->GetComponentInParent<Canvas>();
+    return c;
+}
+
+RenderMode Canvas::rootRenderMode() const {
+    return const_cast<Canvas*>(this)->rootCanvas()->renderMode();
+}
+
+void Canvas::FitToScreen(float screenWidth, float screenHeight) {
+    if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+    RectTransform* rt = RectTransform::Of(gameObject());
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({screenWidth / scaleFactor_, screenHeight / scaleFactor_});
+    rt->SetAnchoredPosition({screenWidth * 0.5f, screenHeight * 0.5f});
+    transform().SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+    transform().SetLocalRotation(Quaternion::identity());
+}
+
+}  // namespace engine

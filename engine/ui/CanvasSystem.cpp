@@ -1,0 +1,100 @@
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace engine {
+
+CanvasSystem::CanvasSystem(Application& app) : app_(app) {
+    layoutHook_ = app_.AddPhaseHook(Phase::LateUpdate, [this] { UpdateLayout(); });
+    renderHook_ = app_.AddPhaseHook(Phase::Render, [this] {
+        if (renderer_) Draw(*renderer_);
+    });
+}
+
+CanvasSystem::~CanvasSystem() {
+    app_.RemovePhaseHook(layoutHook_);
+    app_.RemovePhaseHook(renderHook_);
+}
+
+CanvasSystem& CanvasSystem::Current() {
+    return Application::Current().Service<CanvasSystem>();
+}
+
+void CanvasSystem::SetScreenSize(float width, float height) {
+    screen_ = {width, height};
+}
+
+int CanvasSystem::SortingLayerIndex(const std::string& name) const {
+    auto it = std::find(layers_.begin(), layers_.end(), name);
+    if (it == layers_.end()) it = std::find(layers_.begin(), layers_.end(), "Default");
+    return it == layers_.end() ? 0 : static_cast<int>(it - layers_.begin());
+}
+
+std::vector<Canvas*> CanvasSystem::CanvasesInDrawOrder() {
+    struct Entry {
+        std::tuple<int, int, int, float, size_t> key;
+        Canvas* canvas;
+    };
+    std::vector<Entry> entries;
+    size_t seq = 0;
+    for (Canvas* c : app_.world().FindAll<Canvas>()) {
+        ++seq;
+        if (!c->enabled() || c->sortingCanvas() != c) continue;
+        RenderMode mode = c->rootRenderMode();
+        int tier = mode == RenderMode::WorldSpace ? 0 : mode == RenderMode::ScreenSpaceCamera ? 1 : 2;
+        float depth = mode == RenderMode::ScreenSpaceCamera ? -c->rootCanvas()->planeDistance() : 0;
+        entries.push_back(
+            {{tier, SortingLayerIndex(c->sortingLayerName()), c->sortingOrder(), depth, seq}, c});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::vector<Canvas*> out;
+    out.reserve(entries.size());
+    for (auto& e : entries) out.push_back(e.canvas);
+    return out;
+}
+
+namespace {
+void CollectGraphics(GameObject* go, Canvas* owner, std::vector<Graphic*>& out) {
+    if (!go->activeInHierarchy()) return;
+    if (auto* c = go->GetComponent<Canvas>(); c && c != owner && c->enabled() &&
+                                              c->sortingCanvas() == c)
+        return;  // sorts and draws on its own
+    for (Graphic* g : go->GetComponents<Graphic>())
+        if (g->enabled()) out.push_back(g);
+    for (Transform* child : go->transform().children()) CollectGraphics(child->gameObject(), owner, out);
+}
+}  // namespace
+
+std::vector<Graphic*> CanvasSystem::GraphicsOf(Canvas* canvas) {
+    std::vector<Graphic*> out;
+    CollectGraphics(canvas->gameObject(), canvas, out);
+    return out;
+}
+
+void CanvasSystem::UpdateLayout() {
+    for (Canvas* c : app_.world().FindAll<Canvas>()) {
+        if (!c->isRootCanvas()) continue;
+        if (c->renderMode() != RenderMode::WorldSpace) {
+            if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+                c->SetScaleFactor(scaler->ScaleFactorFor(screen_.x, screen_.y));
+            c->FitToScreen(screen_.x, screen_.y);
+        }
+        LayoutRebuilder::Rebuild(c->rectTransform());
+    }
+}
+
+void CanvasSystem::Draw(Renderer& renderer) {
+    UiRenderer::Draw(renderer, *this);
+}
+
+}  // namespace engine

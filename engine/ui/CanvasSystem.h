@@ -1,0 +1,63 @@
+#pragma once
+// The application's UI service: screen size, text measuring, sorting of canvases for drawing and
+// ray casts, and the layout pass run after LateUpdate (and on demand before hit tests).
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Math.h"
+#include "engine/render/TextMeasurer.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Renderer;
+
+class CanvasSystem {
+  public:
+    explicit CanvasSystem(Application& app);
+    ~CanvasSystem();
+    CanvasSystem(const CanvasSystem&) = delete;
+    CanvasSystem& operator=(const CanvasSystem&) = delete;
+
+    // The service of the current application, made on first use.
+    static CanvasSystem& Current();
+
+    Vector2 screenSize() const { return screen_; }
+    // Called on window resize; the next layout pass re-anchors every screen-space canvas.
+    void SetScreenSize(float width, float height);
+    const TextMeasurer& textMeasurer() const { return measurer_ ? *measurer_ : fixed_; }
+    // Null goes back to the fixed-metric measurer. The measurer must outlive its use.
+    void SetTextMeasurer(const TextMeasurer* m) { measurer_ = m; }
+
+    // Sorting layers from bottom to top; unknown names sort as "Default".
+    void SetSortingLayers(std::vector<std::string> names) { layers_ = std::move(names); }
+    int SortingLayerIndex(const std::string& name) const;
+
+    // Canvases that sort on their own (roots and overriding nested ones), bottom first:
+    // world canvases, then camera canvases, then overlay canvases, each by sorting layer and
+    // order (camera canvases: a nearer plane above), then hierarchy order.
+    std::vector<Canvas*> CanvasesInDrawOrder();
+    // The active graphics a sorting canvas draws, in hierarchy order.
+    std::vector<Graphic*> GraphicsOf(Canvas* canvas);
+
+    // Fits screen-space canvases to the screen, runs layout groups and fitters, syncs positions.
+    void UpdateLayout();
+    // Draws every canvas in draw order (no BeginFrame/EndFrame).
+    void Draw(Renderer& renderer);
+    // When set, the render phase draws the canvases through it.
+    void SetRenderer(Renderer* r) { renderer_ = r; }
+
+  private:
+    Application& app_;
+    Application::HookId layoutHook_ = 0;
+    Application::HookId renderHook_ = 0;
+    Vector2 screen_{1920, 1080};
+    FixedTextMeasurer fixed_;
+    const TextMeasurer* measurer_ = nullptr;
+    std::vector<std::string> layers_{"Default"};
+    Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// A row or a column of children with spacing; optionally sets the children's sizes and spreads
+// extra room over the flexible ones.
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+  public:
+    float spacing() const { return spacing_; }
+    void SetSpacing(float s) { spacing_ = s; }
+    void SetChildControlSize(bool width, bool height) {
+        control_[0] = width;
+        control_[1] = height;
+    }
+    void SetChildForceExpand(bool width, bool height) {
+        expand_[0] = width;
+        expand_[1] = height;
+    }
+
+  protected:
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+    void CalcAlongAxis(int axis);
+    void SetChildrenAlongAxis(int axis);
+
+  private:
+    void ChildSizes(RectTransform* child, int axis, float& min, float& pref, float& flex) const;
+    bool vertical_;
+    float spacing_ = 0;
+    bool control_[2] = {false, false};
+    bool expand_[2] = {true, true};
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawContext.h"
+
+namespace engine {
+
+Text::Text() {
+    SetColor(Color::FromRgba32(50, 50, 50));
+}
+
+TextLayout Text::LayoutLocal() const {
+    Rect r = rectTransform()->rect();
+    auto spans = RichText::Parse(text_, color(), fontSize_, bold_, richText_);
+    float maxW = hOverflow_ == HorizontalOverflow::Wrap ? r.width : -1.0f;
+    TextLayout layout =
+        TextLayout::Build(spans, CanvasSystem::Current().textMeasurer(), maxW, lineSpacing_);
+    layout.Place(r, alignment_, vOverflow_ == VerticalOverflow::Truncate);
+    return layout;
+}
+
+void Text::Draw(UiDrawContext& ctx) {
+    if (text_.empty()) return;
+    TextLayout layout = LayoutLocal();
+    const Transform& t = gameObject()->transform();
+    float scale = std::fabs(t.lossyScale().x);
+    for (const auto& line : layout.lines())
+        for (const auto& run : line.runs) {
+            Vector3 p = t.TransformPoint({run.rect.x, run.rect.y, 0});
+            TextStyle st = run.style;
+            st.fontSize *= scale;
+            Color c = st.color * tint();
+            c.a *= crossFadeAlpha();
+            st.color = ctx.Tint(c);
+            ctx.DrawText(run.text, {p.x, p.y, run.rect.width * scale, run.rect.height * scale},
+                         st);
+        }
+}
+
+float Text::preferredWidth() const {
+    auto spans = RichText::Parse(text_, color(), fontSize_, bold_, richText_);
+    return TextLayout::Build(spans, CanvasSystem::Current().textMeasurer(), -1, lineSpacing_)
+        .width();
+}
+
+float Text::preferredHeight() const {
+    auto spans = RichText::Parse(text_, color(), fontSize_, bold_, richText_);
+    float maxW = hOverflow_ == HorizontalOverflow::Wrap ? rectTransform()->rect().width : -1.0f;
+    return TextLayout::Build(spans, CanvasSystem::Current().textMeasurer(), maxW, lineSpacing_)
+        .height();
+}
+
+}  // namespace engine

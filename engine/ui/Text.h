@@ -1,0 +1,56 @@
+#pragma once
+// A UTF-8 label: size, colour, alignment, wrapping and the rich-text tags <color>, <b>, <size>
+// (which a text can turn off to show them literally).
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine {
+
+class Text : public Graphic, public ILayoutElement {
+  public:
+    enum class HorizontalOverflow { Wrap, Overflow };
+    enum class VerticalOverflow { Truncate, Overflow };
+
+    Text();
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string t) { text_ = std::move(t); }
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float s) { fontSize_ = s; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor a) { alignment_ = a; }
+    bool supportRichText() const { return richText_; }
+    void SetSupportRichText(bool on) { richText_ = on; }
+    bool bold() const { return bold_; }
+    void SetBold(bool b) { bold_ = b; }
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    HorizontalOverflow horizontalOverflow() const { return hOverflow_; }
+    void SetHorizontalOverflow(HorizontalOverflow o) { hOverflow_ = o; }
+    VerticalOverflow verticalOverflow() const { return vOverflow_; }
+    void SetVerticalOverflow(VerticalOverflow o) { vOverflow_ = o; }
+
+    // The lines as they are drawn, in the text's local units (relative to its pivot).
+    TextLayout LayoutLocal() const;
+
+    void Draw(UiDrawContext& ctx) override;
+
+    float preferredWidth() const override;
+    float preferredHeight() const override;
+
+  private:
+    std::string text_;
+    float fontSize_ = 14;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool richText_ = true;
+    bool bold_ = false;
+    float lineSpacing_ = 1.0f;
+    HorizontalOverflow hOverflow_ = HorizontalOverflow::Wrap;
+    VerticalOverflow vOverflow_ = VerticalOverflow::Truncate;
+};
+
+}  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 
 namespace {
 bool IsLive(const Camera* c) {
-    return c->isActiveAndEnabled() && !c->IsDestroyPending();
+    return c->isActiveAndEnabled() && !c->IsDestroyPending() &&
+           !c->gameObject()->IsDestroyPending();
 }
 }  // namespace
 

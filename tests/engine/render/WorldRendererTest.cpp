@@ -1,0 +1,194 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include "RecordingRenderer.h"
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/ShapeRenderer.h"
+
+using engine::Camera;
+using engine::Color;
+using engine::GameObject;
+using engine::ShapeKind;
+using engine::ShapeRenderer;
+using engine::Vector2;
+using engine::Vector3;
+using enginetest::DrawCall;
+using enginetest::RecordingRenderer;
+
+namespace {
+
+class Marker : public engine::Component, public engine::IWorldDrawable {
+  public:
+    Marker(std::vector<std::string>& log, int order) : log_(log), order_(order) {}
+    void Awake() override {
+        engine::Application::Current().Service<engine::WorldRenderer>().Register(*this, *this);
+    }
+    void DrawWorld(engine::Renderer&, const Camera&) override { log_.push_back(name()); }
+    int sortingOrder() const override { return order_; }
+
+  private:
+    std::vector<std::string>& log_;
+    int order_;
+};
+
+class WorldRendererTest : public ::testing::Test {
+  protected:
+    std::vector<std::string> drawn;
+    engine::Application app;
+    RecordingRenderer renderer{1000, 1000};
+    Camera* cam = nullptr;
+
+    void SetUp() override {
+        auto* go = GameObject::Create("Main Camera");
+        go->SetTag("MainCamera");
+        cam = go->AddComponent<Camera>();
+        cam->SetTargetSize(1000, 1000);
+        cam->SetFieldOfView(90);
+    }
+    Marker* Mark(const std::string& name, float z, int order = 0) {
+        auto* go = GameObject::Create(name);
+        go->transform().SetPosition({0, 0, z});
+        auto* m = go->AddComponent<Marker>(drawn, order);
+        m->SetName(name);
+        return m;
+    }
+    ShapeRenderer* Shape(ShapeKind kind, Vector3 at, Vector3 size, std::string initials = {}) {
+        auto* go = GameObject::Create("Shape");
+        go->transform().SetPosition(at);
+        return go->AddComponent<ShapeRenderer>(kind, Color::red(), size, std::move(initials));
+    }
+    std::vector<DrawCall> Draw() {
+        renderer.calls.clear();
+        app.Service<engine::RenderPipeline>().Render(renderer);
+        std::vector<DrawCall> out;
+        for (auto& c : renderer.calls)
+            if (c.kind != "Begin" && c.kind != "End") out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(WorldRendererTest, SortsByOrderThenFarthestFirst) {
+    Mark("near", 2);
+    Mark("far", 20);
+    Mark("middle", 10);
+    Mark("front layer", 30, 1);
+    Mark("back layer", 1, -1);
+    Draw();
+    EXPECT_EQ(drawn,
+              (std::vector<std::string>{"back layer", "far", "middle", "near", "front layer"}));
+}
+
+TEST_F(WorldRendererTest, SkipsInactiveDisabledAndDestroyedDrawables) {
+    Marker* hidden = Mark("hidden", 5);
+    Marker* off = Mark("off", 6);
+    Marker* gone = Mark("gone", 7);
+    Mark("shown", 8);
+    hidden->gameObject()->SetActive(false);
+    off->SetEnabled(false);
+    engine::Destroy(gone->gameObject());
+    app.Step();
+    Draw();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"shown"}));
+    EXPECT_EQ(app.Service<engine::WorldRenderer>().registeredCount(), 3u);
+    hidden->gameObject()->SetActive(true);
+    drawn.clear();
+    Draw();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"shown", "hidden"}));
+}
+
+TEST_F(WorldRendererTest, NothingWithoutACamera) {
+    Mark("m", 5);
+    engine::DestroyImmediate(cam->gameObject());
+    Draw();
+    EXPECT_TRUE(drawn.empty());
+    // An explicit camera still works.
+    auto* other = GameObject::Create("Other")->AddComponent<Camera>();
+    app.Service<engine::WorldRenderer>().SetCamera(other);
+    Draw();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"m"}));
+}
+
+TEST_F(WorldRendererTest, ShapesProjectThroughTheCamera) {
+    // fov 90 on 1000 px: at distance d, one world unit is 500/d pixels.
+    Shape(ShapeKind::Circle, {0, 0, 10}, {2, 2, 2}, "GO");
+    auto calls = Draw();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].kind, "Circle");
+    EXPECT_NEAR(calls[0].points[0].x, 500, 1e-2f);
+    EXPECT_NEAR(calls[0].points[0].y, 500, 1e-2f);
+    EXPECT_NEAR(calls[0].size, 50, 1e-2f);
+    EXPECT_EQ(calls[0].color, Color::red());
+    EXPECT_EQ(calls[1].kind, "Text");
+    EXPECT_EQ(calls[1].text, "GO");
+    EXPECT_EQ(calls[1].color, Color::white()) << "light text on a dark fill";
+}
+
+TEST_F(WorldRendererTest, ShapeKindsAndScale) {
+    struct Case {
+        ShapeKind kind;
+        Vector3 scale;
+        std::vector<std::string> kinds;
+        Vector2 extent;  // pixel width and height of the first quad, or 0
+    } cases[] = {
+        {ShapeKind::Box, {1, 1, 1}, {"Quad"}, {50, 100}},
+        {ShapeKind::Box, {2, 1, 1}, {"Quad"}, {100, 100}},
+        {ShapeKind::Capsule, {1, 1, 1}, {"Quad", "Circle", "Circle"}, {50, 50}},
+        {ShapeKind::Ground, {1, 1, 1}, {"Quad"}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        ShapeRenderer* s = Shape(c.kind, {0, 0, 10}, {1, 2, 4});
+        s->transform().SetLocalScale(c.scale);
+        auto calls = Draw();
+        std::vector<std::string> kinds;
+        for (auto& call : calls) kinds.push_back(call.kind);
+        EXPECT_EQ(kinds, c.kinds) << static_cast<int>(c.kind);
+        if (c.extent.x > 0) {
+            const auto& q = calls[0].points;
+            EXPECT_NEAR(Vector2::Distance(q[0], q[1]), c.extent.x, 1e-2f);
+            EXPECT_NEAR(Vector2::Distance(q[1], q[2]), c.extent.y, 1e-2f);
+        }
+        engine::DestroyImmediate(s->gameObject());
+    }
+}
+
+TEST_F(WorldRendererTest, GroundShapeLiesOnTheGround) {
+    cam->transform().SetPosition({0, 10, 0});
+    cam->transform().SetRotation(engine::Quaternion::Euler(90, 0, 0));  // looking straight down
+    Shape(ShapeKind::Ground, {0, 0, 0}, {4, 1, 2});
+    auto calls = Draw();
+    ASSERT_EQ(calls.size(), 1u);
+    const auto& q = calls[0].points;
+    // Seen from above, x runs across the screen and z up it.
+    EXPECT_NEAR(Vector2::Distance(q[0], q[1]), 4 * 50, 1e-2f);
+    EXPECT_NEAR(Vector2::Distance(q[1], q[2]), 2 * 50, 1e-2f);
+    EXPECT_LT(q[0].y, q[3].y) << "the far edge is higher on screen";
+}
+
+TEST_F(WorldRendererTest, ShapesBehindTheCameraAreNotDrawn) {
+    Shape(ShapeKind::Circle, {0, 0, -5}, {1, 1, 1}, "X");
+    Shape(ShapeKind::Box, {0, 0, 0.1f}, {1, 1, 1});
+    EXPECT_TRUE(Draw().empty());
+}
+
+TEST_F(WorldRendererTest, TinyShapesSkipTheirInitials) {
+    Shape(ShapeKind::Circle, {0, 0, 500}, {1, 1, 1}, "FG");
+    auto calls = Draw();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].kind, "Circle");
+}
+
+TEST(ShapeRendererInitials, FromNames) {
+    struct Case {
+        const char* name;
+        const char* initials;
+    } cases[] = {
+        {"Fire Golem", "FG"}, {"archer", "AR"},     {"ice_witch", "IW"},     {"  ", ""},
+        {"X", "X"},           {"Élan vital", "ÉV"}, {"dark-elf king", "DE"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShapeRenderer::InitialsOf(c.name), c.initials) << c.name;
+}
+
+}  // namespace

@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
+#include "framework/FormatException.h"
 #include "framework/FormulaCache.h"
+#include "framework/IAccountState.h"
+#include "framework/Utf8Text.h"
 
 namespace ramparion {
 
@@ -25,45 +30,6 @@ std::string Grouped(int64_t value) {
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
         out.push_back(digits[i]);
-    }
-    return out;
-}
-
-// Length in bytes of the UTF-8 sequence starting with `lead`, 0 when it cannot start one.
-size_t Utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0 && lead >= 0xC2) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
-bool ValidContinuation(const std::string& s, size_t start, size_t length) {
-    if (start + length > s.size()) return false;
-    for (size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(s[start + i]) & 0xC0) != 0x80) return false;
-    return true;
-}
-
-// The text as the peer's ASCII encoder sees it: one "?" per UTF-16 code unit outside ASCII, so a
-// character beyond the basic plane gives two. A broken UTF-8 byte decodes to one replacement
-// character, hence one "?".
-std::string AsciiForDigest(const std::string& input) {
-    std::string out;
-    out.reserve(input.size());
-    for (size_t i = 0; i < input.size();) {
-        const auto lead = static_cast<unsigned char>(input[i]);
-        const size_t length = Utf8Length(lead);
-        if (length == 1) {
-            out.push_back(static_cast<char>(lead));
-            ++i;
-        } else if (length > 1 && ValidContinuation(input, i, length)) {
-            out.append(length == 4 ? "??" : "?");
-            i += length;
-        } else {
-            out.push_back('?');
-            ++i;
-        }
     }
     return out;
 }
@@ -97,7 +63,7 @@ std::string Helper::ConvertSecondToStr(int64_t totalSec) {
 }
 
 std::string Helper::CreateMD5(const std::string& input) {
-    const std::string ascii = AsciiForDigest(input);
+    const std::string ascii = Utf8Text::ToAsciiWithQuestionMarks(input);
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int length = 0;
     if (EVP_Digest(ascii.data(), ascii.size(), digest.data(), &length, EVP_md5(), nullptr) != 1)
@@ -160,6 +126,41 @@ std::vector<int32_t> Helper::GetRandom(const std::vector<int32_t>& arr, int32_t 
     result.reserve(indices.size());
     for (const int32_t i : indices) result.push_back(arr[static_cast<size_t>(i)]);
     return result;
+}
+
+namespace {
+constexpr const char* kDateTimePattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+}  // namespace
+
+std::string Helper::Datetime_ToString(const engine::DateTime& dateTime) {
+    return dateTime.ToString(kDateTimePattern);
+}
+
+engine::DateTime Helper::Datetime_ParseFromString(const std::string& text) {
+    auto parsed = engine::DateTime::TryParseExact(text, kDateTimePattern);
+    if (!parsed)
+        throw FormatException("String '" + text + "' was not recognized as a valid DateTime.");
+    return *parsed;
+}
+
+bool Helper::HaveInternetReach() {
+    const auto& settings = engine::Settings::Instance();
+    return settings.Has("internet_reachable") && settings.GetBool("internet_reachable");
+}
+
+bool Helper::HaveInternetReachAndToken() {
+    return HaveInternetReach() && !IAccountState::CurrentToken().empty();
+}
+
+float Helper::GetLeftWidthOverlayAspectRatio(float scaleFactor, int32_t screenWidth,
+                                             int32_t screenHeight) {
+    const float ratio = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    // Halves to even, as the default rounding mode does.
+    const double rounded = std::nearbyint(static_cast<double>(ratio) * 10000.0) / 10000.0;
+    if (rounded == 1.7778) return 0;
+    return ((static_cast<float>(screenWidth) - static_cast<float>(screenHeight) * 1.7778f) * 0.5f +
+            1) /
+           scaleFactor;
 }
 
 }  // namespace ramparion

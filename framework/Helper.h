@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DateTime.h"
+#include "framework/AESEncrypt.h"
+
 namespace ramparion {
 
 class Helper {
@@ -36,6 +41,29 @@ class Helper {
     // `count` distinct elements of `arr`, kept in array order. Throws std::invalid_argument
     // "count must be less than arr length" when `arr` is shorter than `count`.
     static std::vector<int32_t> GetRandom(const std::vector<int32_t>& arr, int32_t count);
+
+    // "yyyy-MM-ddTHH:mm:ss": no fraction, no zone.
+    static std::string Datetime_ToString(const engine::DateTime& dateTime);
+    // Reads exactly that pattern; anything else throws FormatException.
+    static engine::DateTime Datetime_ParseFromString(const std::string& text);
+
+    // Decrypts AESEncrypt's byte form and reads the text as JSON into a T (nlohmann's from_json).
+    // Decryption errors, JSON syntax errors and type mismatches reach the caller.
+    template <class T>
+    static T ParseFromEncryptedData(const std::vector<uint8_t>& encryptedData) {
+        return nlohmann::json::parse(AESEncrypt::DecryptFromByte(encryptedData)).get<T>();
+    }
+
+    // Whether the platform reports any network reachability; no server is contacted. Read from
+    // the setting "internet_reachable" (false when it is missing).
+    static bool HaveInternetReach();
+    // Also needs a signed-in account (a non-empty token).
+    static bool HaveInternetReachAndToken();
+
+    // Width in canvas units of each side bar of a screen wider than 16:9: 0 at 16:9 (the ratio
+    // rounded to 4 decimals), negative on narrower screens.
+    static float GetLeftWidthOverlayAspectRatio(float scaleFactor, int32_t screenWidth,
+                                                int32_t screenHeight);
 };
 
 }  // namespace ramparion

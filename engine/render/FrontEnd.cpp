@@ -7,13 +7,20 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace engine {
 
-FrontEnd::FrontEnd() = default;
+FrontEnd::FrontEnd(FontFiles fonts)
+    : fonts_(std::make_shared<FontLibrary>(std::move(fonts))), measurer_(fonts_) {}
+
+void FrontEnd::SetScreenSize(Application& app, int width, int height) {
+    app.Service<RenderPipeline>().SetScreenSize(width, height);
+    if (width > 0 && height > 0) engine::SetScreenSize(width, height);
+}
 
 FrontEnd::~FrontEnd() {
     CloseWindow();
@@ -31,14 +38,13 @@ bool FrontEnd::OpenWindow(Application& app, int width, int height, std::string t
         return false;
     }
     try {
-        renderer_ = SdlRenderer::CreateForWindow(window_.handle());
+        renderer_ = SdlRenderer::CreateForWindow(window_.handle(), true, fonts_);
     } catch (const std::exception& e) {
         lastError_ = e.what();
         window_.Close();
         return false;
     }
-    auto& pipeline = app.Service<RenderPipeline>();
-    pipeline.SetScreenSize(renderer_->width(), renderer_->height());
+    SetScreenSize(app, renderer_->width(), renderer_->height());
     app.Service<WorldRenderer>();
     return true;
 }
@@ -53,7 +59,7 @@ void FrontEnd::RunWindowed(Application& app, std::function<bool()> keepGoing) {
     handlers.pointer = [this](const WindowPointerEvent& e) {
         if (pointerSink_) pointerSink_(e);
     };
-    handlers.resized = [&pipeline](int w, int h) { pipeline.SetScreenSize(w, h); };
+    handlers.resized = [this, &app](int w, int h) { SetScreenSize(app, w, h); };
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -78,7 +84,9 @@ void FrontEnd::RunWindowed(Application& app, std::function<bool()> keepGoing) {
         }
         if (stepped == kMaxFramesPerDraw) pending = 0;
         if (stepped > 0) {
-            pipeline.SetScreenSize(window_.width(), window_.height());
+            if (window_.width() != pipeline.screenWidth() ||
+                window_.height() != pipeline.screenHeight())
+                SetScreenSize(app, window_.width(), window_.height());
             pipeline.Render(*renderer_);
         }
         if (stop) break;
@@ -93,7 +101,7 @@ bool FrontEnd::RenderToPng(Application& app, const std::string& path, int width,
     lastError_.clear();
     std::unique_ptr<SdlRenderer> target;
     try {
-        target = SdlRenderer::CreateOffscreen(width, height);
+        target = SdlRenderer::CreateOffscreen(width, height, fonts_);
     } catch (const std::exception& e) {
         lastError_ = e.what();
         Log::Error("Cannot render {}: {}", path, e.what());
@@ -101,7 +109,7 @@ bool FrontEnd::RenderToPng(Application& app, const std::string& path, int width,
     }
     auto& pipeline = app.Service<RenderPipeline>();
     app.Service<WorldRenderer>();
-    pipeline.SetScreenSize(width, height);
+    SetScreenSize(app, width, height);
     pipeline.Render(*target);
     if (!target->SavePng(path)) {
         lastError_ = "cannot write " + path;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/platform/Window.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TtfTextMeasurer.h"
 
 namespace engine {
 
@@ -16,7 +18,7 @@ class FrontEnd {
   public:
     using PointerSink = std::function<void(const WindowPointerEvent&)>;
 
-    FrontEnd();
+    explicit FrontEnd(FontFiles fonts = {});
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
@@ -29,10 +31,14 @@ class FrontEnd {
     // to the pointer sink.
     void RunWindowed(Application& app, std::function<bool()> keepGoing);
     // Renders the current frame at width x height off-screen and writes it as PNG. The
-    // pipeline's screen size becomes width x height (lay the UI out at that size first).
+    // screen size (pipeline and platform) becomes width x height: lay the UI out at that size
+    // first, or the canvases keep the previous size's layout.
     bool RenderToPng(Application& app, const std::string& path, int width, int height);
 
     void SetPointerSink(PointerSink sink) { pointerSink_ = std::move(sink); }
+    // Measures with the fonts the window and the screenshots draw with; give it to the UI so
+    // layouts fit the drawn text. Lives as long as this front end.
+    const TextMeasurer& textMeasurer() const { return measurer_; }
     // Lets SDL's virtual video drivers count as a display (tests of the window loop).
     void SetAcceptVirtualDisplay(bool accept) { acceptVirtual_ = accept; }
     const std::string& lastError() const { return lastError_; }
@@ -45,6 +51,10 @@ class FrontEnd {
     static constexpr int kMaxFramesPerDraw = 5;
 
   private:
+    void SetScreenSize(Application& app, int width, int height);
+
+    std::shared_ptr<FontLibrary> fonts_;
+    TtfTextMeasurer measurer_;
     Window window_;
     std::unique_ptr<SdlRenderer> renderer_;
     PointerSink pointerSink_;

@@ -29,10 +29,15 @@ constexpr uint64_t kTextureKeepFrames = 120;
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(FontFiles fonts)
-    : fonts_(std::make_shared<FontLibrary>(std::move(fonts))), measurer_(fonts_) {}
+SdlRenderer::SdlRenderer(std::shared_ptr<FontLibrary> fonts)
+    : fonts_(fonts ? std::move(fonts) : std::make_shared<FontLibrary>()), measurer_(fonts_) {}
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, FontFiles fonts) {
+    return CreateOffscreen(width, height, std::make_shared<FontLibrary>(std::move(fonts)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
+                                                          std::shared_ptr<FontLibrary> fonts) {
     std::unique_ptr<SdlRenderer> r(new SdlRenderer(std::move(fonts)));
     r->ResizeOffscreen(width, height);
     return r;
@@ -40,6 +45,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bool vsync,
                                                           FontFiles fonts) {
+    return CreateForWindow(window, vsync, std::make_shared<FontLibrary>(std::move(fonts)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bool vsync,
+                                                          std::shared_ptr<FontLibrary> fonts) {
     if (!window) throw std::invalid_argument("SdlRenderer needs a window");
     std::unique_ptr<SdlRenderer> r(new SdlRenderer(std::move(fonts)));
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);

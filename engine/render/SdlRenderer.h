@@ -23,9 +23,14 @@ class SdlRenderer final : public Renderer {
     // Off-screen target of w x h pixels; throws std::runtime_error when SDL cannot make it.
     static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height,
                                                         FontFiles fonts = {});
+    // As above, drawing text with fonts already opened elsewhere.
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height,
+                                                        std::shared_ptr<FontLibrary> fonts);
     // Draws into `window` (not owned; must outlive the renderer). Throws when SDL cannot.
     static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, bool vsync = true,
                                                         FontFiles fonts = {});
+    static std::unique_ptr<SdlRenderer> CreateForWindow(SDL_Window* window, bool vsync,
+                                                        std::shared_ptr<FontLibrary> fonts);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -55,7 +60,7 @@ class SdlRenderer final : public Renderer {
     const std::shared_ptr<FontLibrary>& fonts() const { return fonts_; }
 
   private:
-    SdlRenderer(FontFiles fonts);
+    explicit SdlRenderer(std::shared_ptr<FontLibrary> fonts);
     void SetColor(Color c);
     void FillTriangles(const std::vector<Vector2>& points, Color c);  // 3 per triangle
     SDL_Texture* SpriteTexture(const Sprite& s);

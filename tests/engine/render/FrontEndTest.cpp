@@ -10,6 +10,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/ScopedEnv.h"
 #include "engine/core/TempDir.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
@@ -52,6 +53,8 @@ class PngImage {
 
 class FrontEndTest : public ::testing::Test {
   protected:
+    ~FrontEndTest() override { engine::SetScreenSize(savedScreen.width, savedScreen.height); }
+    engine::ScreenResolution savedScreen = engine::ScreenSize();
     engine::Application app;
     engine::testing::TempDir dir;
     FrontEnd frontEnd;
@@ -91,6 +94,7 @@ TEST_F(FrontEndTest, ScreenshotShowsTheWorldUnderTheUi) {
     EXPECT_EQ(png.width(), 320);
     EXPECT_EQ(png.height(), 180);
     EXPECT_EQ(cam->pixelWidth(), 320) << "cameras follow the screenshot's size";
+    EXPECT_EQ(engine::ScreenSize(), (engine::ScreenResolution{320, 180}));
 
     EXPECT_EQ(png.At(10, 10), Color::red());
     EXPECT_EQ(png.At(49, 29), Color::red());

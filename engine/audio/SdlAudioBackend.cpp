@@ -1,0 +1,51 @@
+#include "engine/audio/SdlAudioBackend.h"
+
+#include <SDL.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryOpen() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info("No audio driver, sound is off: {}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_AudioSpec want{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = kChannels;
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device == 0) {
+        Log::Info("No audio device, sound is off: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    SDL_PauseAudioDevice(device, 0);
+    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(device, have.freq));
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string SdlAudioBackend::name() const {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return std::string("sdl:") + (driver ? driver : "?");
+}
+
+size_t SdlAudioBackend::QueuedFrames() const {
+    return SDL_GetQueuedAudioSize(device_) / (sizeof(float) * kChannels);
+}
+
+void SdlAudioBackend::Submit(const float* interleaved, size_t frames) {
+    if (frames == 0 || QueuedFrames() > static_cast<size_t>(sampleRate_ / 4)) return;
+    if (SDL_QueueAudio(device_, interleaved,
+                       static_cast<Uint32>(frames * sizeof(float) * kChannels)) != 0)
+        Log::Error("Cannot queue sound: {}", SDL_GetError());
+}
+
+}  // namespace engine

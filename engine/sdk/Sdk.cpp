@@ -1,0 +1,31 @@
+#include "engine/sdk/Sdk.h"
+
+#include <mutex>
+
+#include "engine/platform/Paths.h"
+
+namespace engine {
+
+namespace {
+std::mutex mutex;
+std::unique_ptr<Sdk> instance;
+}  // namespace
+
+Sdk::Sdk()
+    : remoteConfig_(DataDir()),
+      analytics_(DataDir() / "analytics.jsonl", "analytics"),
+      levelAnalytics_(DataDir() / "level_analytics.jsonl", "level_analytics"),
+      crashReports_(DataDir() / "crash_reports.jsonl") {}
+
+Sdk& Sdk::Instance() {
+    std::lock_guard lock(mutex);
+    if (!instance) instance.reset(new Sdk());
+    return *instance;
+}
+
+void Sdk::ResetForTest() {
+    std::lock_guard lock(mutex);
+    instance.reset();
+}
+
+}  // namespace engine

@@ -100,6 +100,13 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {s.x, s.y, cz};
 }
 
+bool Camera::TryWorldToScreen(Vector3 world, Vector2& screen) const {
+    Vector3 s = WorldToScreenPoint(world);
+    if (s.z < near_) return false;
+    screen = {s.x, s.y};
+    return true;
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Vector3 s = WorldToScreenPoint(world);
     Rect r = pixelRect();

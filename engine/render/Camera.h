@@ -54,6 +54,8 @@ class Camera : public Component {
 
     // x, y in screen pixels (y-up), z the distance in front of the camera along its forward.
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The screen point of a world point in front of the near plane; false for points behind.
+    bool TryWorldToScreen(Vector3 world, Vector2& screen) const;
     // x, y in 0-1 over the camera's rect, z as above.
     Vector3 WorldToViewportPoint(Vector3 world) const;
     // Inverse of WorldToScreenPoint: z is the distance in front of the camera.

@@ -49,6 +49,23 @@ class Renderer {
     // One already laid-out run of text inside `r`.
     virtual void DrawText(std::string_view utf8, const Rect& r, const TextStyle& style) = 0;
     virtual void FillQuad(const Vector2 corners[4], Color c) = 0;
+    // A sprite mapped onto any quad (a world sprite seen in perspective, a flipped image).
+    // Corners go lower-left, lower-right, upper-right, upper-left of the image; `uvMin`/`uvMax`
+    // pick the part of the image (0-1, y-up), swapped to flip. Back ends without textured
+    // geometry draw the sprite over the quad's bounding rect.
+    virtual void DrawSpriteQuad(const Sprite& s, const Vector2 corners[4], Color tint,
+                                Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1}) {
+        (void)uvMin;
+        (void)uvMax;
+        float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+        for (int i = 1; i < 4; ++i) {
+            x0 = corners[i].x < x0 ? corners[i].x : x0;
+            x1 = corners[i].x > x1 ? corners[i].x : x1;
+            y0 = corners[i].y < y0 ? corners[i].y : y0;
+            y1 = corners[i].y > y1 ? corners[i].y : y1;
+        }
+        DrawSprite(s, Rect(x0, y0, x1 - x0, y1 - y0), tint);
+    }
     virtual const TextMeasurer& textMeasurer() const = 0;
     // Writes the last finished frame as PNG; false with a logged reason on failure.
     virtual bool SavePng(const std::string& path) = 0;

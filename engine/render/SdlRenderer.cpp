@@ -65,7 +65,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(SDL_Window* window, bo
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, e] : sprites_) SDL_DestroyTexture(e.texture);
-    for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : texts_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (lastFrame_) SDL_FreeSurface(lastFrame_);
@@ -77,7 +78,8 @@ void SdlRenderer::ResizeOffscreen(int width, int height) {
         throw std::invalid_argument("Off-screen size must be 1-16384 pixels a side, not " +
                                     std::to_string(width) + "x" + std::to_string(height));
     for (auto& [key, e] : sprites_) SDL_DestroyTexture(e.texture);
-    for (auto& [key, e] : texts_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : texts_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
     sprites_.clear();
     texts_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -137,7 +139,7 @@ void SdlRenderer::DropUnused() {
     });
     std::erase_if(texts_, [&](auto& kv) {
         if (kv.second.lastUsed + kTextureKeepFrames >= frame_) return false;
-        SDL_DestroyTexture(kv.second.texture);
+        if (kv.second.texture) SDL_DestroyTexture(kv.second.texture);
         return true;
     });
 }
@@ -254,12 +256,40 @@ void SdlRenderer::FillQuad(const Vector2 corners[4], Color c) {
     FillTriangles({corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]}, c);
 }
 
+void SdlRenderer::DrawSpriteQuad(const Sprite& s, const Vector2 corners[4], Color tint,
+                                 Vector2 uvMin, Vector2 uvMax) {
+    if (s.placeholder || !s.pixels || s.pixels->empty()) {
+        FillQuad(corners, s.placeholderColor * tint);
+        return;
+    }
+    SDL_Texture* tex = SpriteTexture(s);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_Color col = ToSdl(tint);
+    // Texture rows run top-down, our v runs bottom-up.
+    const Vector2 uv[4] = {
+        {uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}, {uvMin.x, uvMax.y}};
+    // Four triangles around the centre: SDL's software path takes two-triangle rectangles for
+    // plain copies and loses mirrored coordinates on the way.
+    SDL_Vertex verts[5];
+    Vector2 mid{0, 0}, midUv{0, 0};
+    for (int i = 0; i < 4; ++i) {
+        verts[i] = SDL_Vertex{{corners[i].x, FlipY(corners[i].y)}, col, {uv[i].x, 1.0f - uv[i].y}};
+        mid += corners[i] * 0.25f;
+        midUv += uv[i] * 0.25f;
+    }
+    verts[4] = SDL_Vertex{{mid.x, FlipY(mid.y)}, col, {midUv.x, 1.0f - midUv.y}};
+    const int indices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    SDL_RenderGeometry(renderer_, tex, verts, 5, indices, 12);
+}
+
 SdlRenderer::TextTexture* SdlRenderer::Text(std::string_view line, int pixelSize, bool bold) {
     std::string key = std::to_string(pixelSize) + (bold ? "b|" : "r|");
     key += line;
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
-        return &it->second;
+        return it->second.texture ? &it->second : nullptr;
     }
     TTF_Font* font = fonts_->Get(static_cast<float>(pixelSize), bold);
     if (!font) return nullptr;
@@ -267,13 +297,19 @@ SdlRenderer::TextTexture* SdlRenderer::Text(std::string_view line, int pixelSize
     // Glyphs are made white once and tinted per draw.
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!glyphs) {
+        // Remembered as failed, so it is reported once rather than every frame.
         Log::Error("Cannot draw the text \"{}\": {}", text, TTF_GetError());
+        texts_[key] = TextTexture{nullptr, 0, 0, frame_};
         return nullptr;
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, glyphs);
     TextTexture entry{tex, glyphs->w, glyphs->h, frame_};
     SDL_FreeSurface(glyphs);
-    if (!tex) return nullptr;
+    if (!tex) {
+        Log::Error("Cannot make a texture for the text \"{}\": {}", text, SDL_GetError());
+        texts_[key] = entry;
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     return &(texts_[key] = entry);
 }

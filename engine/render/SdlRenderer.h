@@ -46,6 +46,8 @@ class SdlRenderer final : public Renderer {
     void FillCircle(Vector2 centre, float radius, Color c) override;
     void DrawText(std::string_view utf8, const Rect& r, const TextStyle& style) override;
     void FillQuad(const Vector2 corners[4], Color c) override;
+    void DrawSpriteQuad(const Sprite& s, const Vector2 corners[4], Color tint,
+                        Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1}) override;
     const TextMeasurer& textMeasurer() const override { return measurer_; }
     bool SavePng(const std::string& path) override;
 

@@ -99,6 +99,18 @@ TEST_F(CameraTest, WorldToScreenAndScreenPointToRayAgree) {
     }
 }
 
+TEST_F(CameraTest, TryWorldToScreenRefusesPointsBehind) {
+    Camera* cam = Make({0, 0, 0}, {0, 0, 0});
+    cam->SetTargetSize(100, 100);
+    Vector2 s{-1, -1};
+    EXPECT_TRUE(cam->TryWorldToScreen({0, 0, 4}, s));
+    EXPECT_NEAR(s.x, 50, 1e-3f);
+    Vector2 untouched{7, 7};
+    EXPECT_FALSE(cam->TryWorldToScreen({0, 0, -4}, untouched));
+    EXPECT_FALSE(cam->TryWorldToScreen({0, 0, 0.1f}, untouched)) << "inside the near plane";
+    EXPECT_EQ(untouched, (Vector2{7, 7}));
+}
+
 TEST_F(CameraTest, ViewportRectPlacesTheCentre) {
     Camera* cam = Make({0, 0, 0}, {0, 0, 0});
     cam->SetTargetSize(800, 600);

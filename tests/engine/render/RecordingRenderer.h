@@ -6,7 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMeasurer.h"
 
-namespace enginetest {
+namespace rendertest {
 
 struct DrawCall {
     std::string
@@ -67,4 +67,4 @@ class RecordingRenderer final : public engine::Renderer {
     engine::FixedTextMeasurer measurer_;
 };
 
-}  // namespace enginetest
+}  // namespace rendertest

@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 
 using engine::RenderPipeline;
-using enginetest::RecordingRenderer;
+using rendertest::RecordingRenderer;
 
 namespace {
 

@@ -48,13 +48,18 @@ class SdlRendererTest : public ::testing::Test {
         return n;
     }
     std::shared_ptr<engine::Sprite> Checker() {
-        // 2x1: a white pixel left of a blue one.
+        // 16x4: white on the left half, blue on the right.
         auto s = std::make_shared<engine::Sprite>();
         s->address = "Assets/Textures/GUI/checker.png";
-        s->width = 2;
-        s->height = 1;
-        s->pixels = std::make_shared<std::vector<uint8_t>>(
-            std::vector<uint8_t>{255, 255, 255, 255, 0, 0, 255, 255});
+        s->width = 16;
+        s->height = 4;
+        std::vector<uint8_t> px;
+        for (int y = 0; y < s->height; ++y)
+            for (int x = 0; x < s->width; ++x) {
+                uint8_t rg = x < 8 ? 255 : 0;
+                px.insert(px.end(), {rg, rg, 255, 255});
+            }
+        s->pixels = std::make_shared<std::vector<uint8_t>>(std::move(px));
         return s;
     }
 };
@@ -115,6 +120,29 @@ TEST_F(SdlRendererTest, SpritesWithTintAndFill) {
     EXPECT_TRUE(Pixel(75, 75, kClear)) << "blue tinted red is black";
     EXPECT_TRUE(Pixel(125, 25, Color::white()));
     EXPECT_TRUE(Pixel(175, 25, kClear)) << "past the fill";
+}
+
+TEST_F(SdlRendererTest, SpritesOnQuadsFlipAndSkew) {
+    auto sprite = Checker();
+    Vector2 left[4] = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    Vector2 skewed[4] = {{100, 50}, {200, 50}, {180, 100}, {120, 100}};  // a trapezoid
+    r->BeginFrame(kClear);
+    r->DrawSpriteQuad(*sprite, left, Color::white(), {1, 0}, {0, 1});  // mirrored
+    r->DrawSpriteQuad(*sprite, skewed, Color::white());
+    r->EndFrame();
+    EXPECT_TRUE(Pixel(25, 25, Color::blue())) << "mirrored: blue on the left";
+    EXPECT_TRUE(Pixel(75, 25, Color::white()));
+    EXPECT_TRUE(Pixel(130, 75, Color::white()));
+    EXPECT_TRUE(Pixel(170, 75, Color::blue()));
+    EXPECT_TRUE(Pixel(105, 95, kClear)) << "outside the trapezoid";
+
+    engine::Sprite placeholder;
+    placeholder.placeholder = true;
+    placeholder.placeholderColor = Color::green();
+    r->BeginFrame(kClear);
+    r->DrawSpriteQuad(placeholder, left, Color::white());
+    r->EndFrame();
+    EXPECT_TRUE(Pixel(50, 25, Color::green()));
 }
 
 TEST_F(SdlRendererTest, BrokenSpriteIsLoggedNotDrawn) {

@@ -15,8 +15,8 @@ using engine::ShapeKind;
 using engine::ShapeRenderer;
 using engine::Vector2;
 using engine::Vector3;
-using enginetest::DrawCall;
-using enginetest::RecordingRenderer;
+using rendertest::DrawCall;
+using rendertest::RecordingRenderer;
 
 namespace {
 

@@ -20,9 +20,6 @@ namespace ramparion {
 template <class T>
 class BaseDAO {
   public:
-    BaseDAO() : BaseDAO(DiskData::DbHelper::GetDbConfig()) {}
-    explicit BaseDAO(DbConfiguration config)
-        : DbConfig(std::move(config)), DbInstance(Database::Open(DbConfig)) {}
     virtual ~BaseDAO() = default;
     BaseDAO(const BaseDAO&) = delete;
     BaseDAO& operator=(const BaseDAO&) = delete;
@@ -47,36 +44,38 @@ class BaseDAO {
     // The reads below run their query on a worker with an instance of its own; the rows are
     // then resolved on this object's instance, on the caller's thread.
     engine::Task<std::vector<std::shared_ptr<T>>> GetAllAsync() {
-        auto reference = co_await ReadOnWorker(
-            [](Database& db) { return std::optional(db.template ReferenceAll<T>()); });
-        co_return DbInstance.template Resolve<T>(*reference);
+        return ResolveAll(
+            ReadOnWorker([](Database& db) { return Reference(db.template ReferenceAll<T>()); }));
     }
     engine::Task<std::shared_ptr<T>> FindAsync(std::string primaryKey) {
-        auto reference = co_await ReadOnWorker([primaryKey](Database& db) {
+        return ResolveOne(ReadOnWorker([primaryKey](Database& db) {
             return Found(db.template ReferenceFind<T>(std::string_view(primaryKey)));
-        });
-        co_return ResolveOne(reference);
+        }));
     }
     engine::Task<std::shared_ptr<T>> FindAsync(int64_t primaryKey) {
-        auto reference = co_await ReadOnWorker(
-            [primaryKey](Database& db) { return Found(db.template ReferenceFind<T>(primaryKey)); });
-        co_return ResolveOne(reference);
+        return ResolveOne(ReadOnWorker([primaryKey](Database& db) {
+            return Found(db.template ReferenceFind<T>(primaryKey));
+        }));
     }
     engine::Task<std::shared_ptr<T>> GetSingleOrDefaultAsync() {
-        auto reference = co_await ReadOnWorker([](Database& db) {
+        return ResolveOne(ReadOnWorker([](Database& db) {
             auto found = db.template ReferenceAll<T>(2);
             if (found.positions.size() > 1) throw InvalidOperationError(kMoreThanOne);
             return Found(std::move(found));
-        });
-        co_return ResolveOne(reference);
+        }));
     }
     engine::Task<std::shared_ptr<T>> GetFirstOrDefaultAsync() {
-        auto reference = co_await ReadOnWorker(
-            [](Database& db) { return Found(db.template ReferenceAll<T>(1)); });
-        co_return ResolveOne(reference);
+        return ResolveOne(
+            ReadOnWorker([](Database& db) { return Found(db.template ReferenceAll<T>(1)); }));
     }
 
   protected:
+    // Opens this thread's instance of the player's database; a file that cannot be opened
+    // raises here and no object is made.
+    BaseDAO() : BaseDAO(DiskData::DbHelper::GetDbConfig()) {}
+    explicit BaseDAO(DbConfiguration config)
+        : DbConfig(std::move(config)), DbInstance(Database::Open(DbConfig)) {}
+
     static constexpr const char* kMoreThanOne = "Sequence contains more than one element";
 
     DbConfiguration DbConfig;
@@ -89,18 +88,28 @@ class BaseDAO {
         if (reference.positions.empty()) return std::nullopt;
         return reference;
     }
+    // Never throws: a failure to start the worker ends the task faulted as well.
     engine::Task<Reference> ReadOnWorker(std::function<Reference(Database&)> query) {
-        DbConfiguration config = DbConfig;
-        return engine::Application::Current().RunOnWorker<Reference>(
-            [config = std::move(config), query = std::move(query)] {
-                Database db = Database::OpenBackground(config);
-                return query(db);
-            });
+        try {
+            return engine::Application::Current().RunOnWorker<Reference>(
+                [config = DbConfig, query = std::move(query)] {
+                    Database db = Database::OpenBackground(config);
+                    return query(db);
+                });
+        } catch (...) {
+            return engine::Task<Reference>::FromException(std::current_exception());
+        }
     }
-    std::shared_ptr<T> ResolveOne(const Reference& reference) {
-        if (!reference) return nullptr;
+    // The coroutines take the pending task by value and build no closures of their own.
+    engine::Task<std::vector<std::shared_ptr<T>>> ResolveAll(engine::Task<Reference> pending) {
+        Reference reference = co_await pending;
+        co_return DbInstance.template Resolve<T>(*reference);
+    }
+    engine::Task<std::shared_ptr<T>> ResolveOne(engine::Task<Reference> pending) {
+        Reference reference = co_await pending;
+        if (!reference) co_return nullptr;
         auto rows = DbInstance.template Resolve<T>(*reference);
-        return rows.empty() ? nullptr : rows.front();
+        co_return rows.empty() ? nullptr : rows.front();
     }
 };
 

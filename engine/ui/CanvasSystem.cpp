@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
@@ -15,22 +16,27 @@ namespace engine {
 
 CanvasSystem::CanvasSystem(Application& app) : app_(app) {
     layoutHook_ = app_.AddPhaseHook(Phase::LateUpdate, [this] { UpdateLayout(); });
-    renderHook_ = app_.AddPhaseHook(Phase::Render, [this] {
-        if (renderer_) Draw(*renderer_);
-    });
+    // Made first, so the pipeline outlives this service.
+    uiPass_ = app_.Service<RenderPipeline>().AddPass(RenderPipeline::kUiPass, "ui",
+                                                     [this](Renderer& r) { Draw(r); });
 }
 
 CanvasSystem::~CanvasSystem() {
     app_.RemovePhaseHook(layoutHook_);
-    app_.RemovePhaseHook(renderHook_);
+    if (auto* pipeline = app_.FindService<RenderPipeline>()) pipeline->RemovePass(uiPass_);
 }
 
 CanvasSystem& CanvasSystem::Current() {
     return Application::Current().Service<CanvasSystem>();
 }
 
-void CanvasSystem::SetScreenSize(float width, float height) {
-    screen_ = {width, height};
+Vector2 CanvasSystem::screenSize() const {
+    auto& p = app_.Service<RenderPipeline>();
+    return {static_cast<float>(p.screenWidth()), static_cast<float>(p.screenHeight())};
+}
+
+void CanvasSystem::SetScreenSize(int width, int height) {
+    app_.Service<RenderPipeline>().SetScreenSize(width, height);
 }
 
 int CanvasSystem::SortingLayerIndex(const std::string& name) const {
@@ -50,7 +56,9 @@ std::vector<Canvas*> CanvasSystem::CanvasesInDrawOrder() {
         ++seq;
         if (!c->enabled() || c->sortingCanvas() != c) continue;
         RenderMode mode = c->rootRenderMode();
-        int tier = mode == RenderMode::WorldSpace ? 0 : mode == RenderMode::ScreenSpaceCamera ? 1 : 2;
+        int tier = mode == RenderMode::WorldSpace          ? 0
+                   : mode == RenderMode::ScreenSpaceCamera ? 1
+                                                           : 2;
         float depth = mode == RenderMode::ScreenSpaceCamera ? -c->rootCanvas()->planeDistance() : 0;
         entries.push_back(
             {{tier, SortingLayerIndex(c->sortingLayerName()), c->sortingOrder(), depth, seq}, c});
@@ -66,12 +74,13 @@ std::vector<Canvas*> CanvasSystem::CanvasesInDrawOrder() {
 namespace {
 void CollectGraphics(GameObject* go, Canvas* owner, std::vector<Graphic*>& out) {
     if (!go->activeInHierarchy()) return;
-    if (auto* c = go->GetComponent<Canvas>(); c && c != owner && c->enabled() &&
-                                              c->sortingCanvas() == c)
+    if (auto* c = go->GetComponent<Canvas>();
+        c && c != owner && c->enabled() && c->sortingCanvas() == c)
         return;  // sorts and draws on its own
     for (Graphic* g : go->GetComponents<Graphic>())
         if (g->enabled()) out.push_back(g);
-    for (Transform* child : go->transform().children()) CollectGraphics(child->gameObject(), owner, out);
+    for (Transform* child : go->transform().children())
+        CollectGraphics(child->gameObject(), owner, out);
 }
 }  // namespace
 
@@ -82,18 +91,20 @@ std::vector<Graphic*> CanvasSystem::GraphicsOf(Canvas* canvas) {
 }
 
 void CanvasSystem::UpdateLayout() {
+    Vector2 screen = screenSize();
     for (Canvas* c : app_.world().FindAll<Canvas>()) {
         if (!c->isRootCanvas()) continue;
         if (c->renderMode() != RenderMode::WorldSpace) {
             if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-                c->SetScaleFactor(scaler->ScaleFactorFor(screen_.x, screen_.y));
-            c->FitToScreen(screen_.x, screen_.y);
+                c->SetScaleFactor(scaler->ScaleFactorFor(screen.x, screen.y));
+            c->FitToScreen(screen.x, screen.y);
         }
         LayoutRebuilder::Rebuild(c->rectTransform());
     }
 }
 
 void CanvasSystem::Draw(Renderer& renderer) {
+    UpdateLayout();
     UiRenderer::Draw(renderer, *this);
 }
 

@@ -24,9 +24,10 @@ class CanvasSystem {
     // The service of the current application, made on first use.
     static CanvasSystem& Current();
 
-    Vector2 screenSize() const { return screen_; }
-    // Called on window resize; the next layout pass re-anchors every screen-space canvas.
-    void SetScreenSize(float width, float height);
+    // The render pipeline's screen: the window's drawable size, or the screenshot's.
+    Vector2 screenSize() const;
+    // The next layout pass re-anchors every screen-space canvas to it.
+    void SetScreenSize(int width, int height);
     const TextMeasurer& textMeasurer() const { return measurer_ ? *measurer_ : fixed_; }
     // Null goes back to the fixed-metric measurer. The measurer must outlive its use.
     void SetTextMeasurer(const TextMeasurer* m) { measurer_ = m; }
@@ -44,20 +45,17 @@ class CanvasSystem {
 
     // Fits screen-space canvases to the screen, runs layout groups and fitters, syncs positions.
     void UpdateLayout();
-    // Draws every canvas in draw order (no BeginFrame/EndFrame).
+    // Lays out at the screen size and draws every canvas in draw order (no BeginFrame or
+    // EndFrame); the render pipeline's UI pass calls it.
     void Draw(Renderer& renderer);
-    // When set, the render phase draws the canvases through it.
-    void SetRenderer(Renderer* r) { renderer_ = r; }
 
   private:
     Application& app_;
     Application::HookId layoutHook_ = 0;
-    Application::HookId renderHook_ = 0;
-    Vector2 screen_{1920, 1080};
+    uint64_t uiPass_ = 0;
     FixedTextMeasurer fixed_;
     const TextMeasurer* measurer_ = nullptr;
     std::vector<std::string> layers_{"Default"};
-    Renderer* renderer_ = nullptr;
 };
 
 }  // namespace engine

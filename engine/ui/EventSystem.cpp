@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Window.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
@@ -37,6 +38,24 @@ void EventSystem::PointerMove(Vector2 screen, int pointerId) {
 }
 void EventSystem::PointerUp(Vector2 screen, int pointerId) {
     queue_.push_back({Kind::Up, screen, pointerId});
+}
+
+void EventSystem::Feed(const WindowPointerEvent& e) {
+    using K = WindowPointerEvent::Kind;
+    switch (e.kind) {
+        case K::Move:
+            PointerMove(e.position);
+            break;
+        // Only the primary button presses UI controls.
+        case K::Down:
+            if (e.pointerId <= 1) PointerDown(e.position);
+            break;
+        case K::Up:
+            if (e.pointerId <= 1) PointerUp(e.position);
+            break;
+        case K::Wheel:
+            break;
+    }
 }
 
 void EventSystem::ProcessInput() {
@@ -99,9 +118,11 @@ void EventSystem::SetSelectedGameObject(GameObject* go, PointerEventData* data) 
     if (selected_.get() == go) return;
     selectionGuard_ = true;
     if (GameObject* old = selected_.get())
-        ExecuteEvents::Execute<IDeselectHandler>(old, [&](IDeselectHandler& h) { h.OnDeselect(data); });
+        ExecuteEvents::Execute<IDeselectHandler>(old,
+                                                 [&](IDeselectHandler& h) { h.OnDeselect(data); });
     selected_ = Ref<GameObject>(go);
-    if (go) ExecuteEvents::Execute<ISelectHandler>(go, [&](ISelectHandler& h) { h.OnSelect(data); });
+    if (go)
+        ExecuteEvents::Execute<ISelectHandler>(go, [&](ISelectHandler& h) { h.OnSelect(data); });
     selectionGuard_ = false;
 }
 
@@ -220,14 +241,14 @@ void EventSystem::Drag(PointerEventData& data) {
     if (!data.dragging) {
         float moved = (data.pressPosition - data.position).magnitude();
         if (data.useDragThreshold && moved < dragThreshold_) return;
-        ExecuteEvents::Execute<IBeginDragHandler>(drag,
-                                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        ExecuteEvents::Execute<IBeginDragHandler>(
+            drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
     }
     if (GameObject* press = data.pointerPress.get(); press && press != drag) {
         // A drag taken over by a parent (a scroll view) cancels the child's press.
-        ExecuteEvents::Execute<IPointerUpHandler>(press,
-                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
@@ -240,8 +261,8 @@ void EventSystem::Release(PointerEventData& data) {
     GameObject* over = data.pointerCurrentRaycast.gameObject.get();
     GameObject* press = data.pointerPress.get();
     if (press)
-        ExecuteEvents::Execute<IPointerUpHandler>(press,
-                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(
+            press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (press && press == clickHandler && data.eligibleForClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(
@@ -254,7 +275,8 @@ void EventSystem::Release(PointerEventData& data) {
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        ExecuteEvents::Execute<IEndDragHandler>(drag,
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.dragging = false;
     data.pointerDrag = nullptr;
 }

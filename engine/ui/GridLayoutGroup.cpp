@@ -61,8 +61,9 @@ void GridLayoutGroup::SetCells(int axis) {
         cols = ColumnsFitting();
     cols = std::min(cols, n);
     int rows = CeilDiv(n, cols);
-    Vector2 required{static_cast<float>(cols) * cellSize_.x + static_cast<float>(cols - 1) * spacing_.x,
-                     static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y};
+    Vector2 required{
+        static_cast<float>(cols) * cellSize_.x + static_cast<float>(cols - 1) * spacing_.x,
+        static_cast<float>(rows) * cellSize_.y + static_cast<float>(rows - 1) * spacing_.y};
     Vector2 start{StartOffset(0, required.x), StartOffset(1, required.y)};
     for (int i = 0; i < n; ++i) {
         int col = i % cols, row = i / cols;

@@ -37,20 +37,26 @@ float Property(const RectTransform* rt, F get, float fallback) {
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rt, int axis) {
-    return axis == 0 ? Property(rt, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
-                     : Property(rt, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+    return axis == 0 ? Property(
+                           rt, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
+                     : Property(
+                           rt, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rt, int axis) {
-    float pref =
-        axis == 0 ? Property(rt, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
-                  : Property(rt, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
+    float pref = axis == 0
+                     ? Property(
+                           rt, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
+                     : Property(
+                           rt, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
     return std::max(pref, GetMinSize(rt, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rt, int axis) {
-    return axis == 0 ? Property(rt, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                     : Property(rt, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+    return axis == 0 ? Property(
+                           rt, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                     : Property(
+                           rt, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rt) {

@@ -152,8 +152,7 @@ bool RectTransform::ContainsWorldPoint(Vector2 world) const {
     SyncChain();
     Vector3 local = gameObject()->transform().InverseTransformPoint({world.x, world.y, 0});
     Rect r = rect();
-    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() &&
-           local.y <= r.yMax();
+    return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
 }  // namespace engine

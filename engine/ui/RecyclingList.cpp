@@ -6,8 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/IRecyclingListDataSource.h"
-#include "engine/ui/RecyclingCell.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingCell.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
@@ -124,11 +124,13 @@ void RecyclingList::RefreshActiveCells() {
     int n = numberOfCells();
     // First row whose bottom is below `from`, last row whose top is above `to`.
     int first = static_cast<int>(std::upper_bound(offsets_.begin(), offsets_.end(), from) -
-                                 offsets_.begin()) - 1;
+                                 offsets_.begin()) -
+                1;
     first = std::max(first, 0);
     while (first < n && offsets_[first] + sizes_[first] <= from) ++first;
     int last = static_cast<int>(std::lower_bound(offsets_.begin(), offsets_.end(), to) -
-                                offsets_.begin()) - 1;
+                                offsets_.begin()) -
+               1;
     last = std::min(last, n - 1);
 
     for (auto it = active_.begin(); it != active_.end();) {

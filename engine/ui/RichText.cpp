@@ -69,10 +69,10 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
         Color color;
     };
     static constexpr Named kNames[] = {
-        {"red", Color::red()},       {"green", Color::green()}, {"blue", Color::blue()},
-        {"white", Color::white()},   {"black", Color::black()}, {"yellow", {1, 1, 0, 1}},
-        {"grey", Color::gray()},     {"gray", Color::gray()},   {"orange", {1, 0.647f, 0, 1}},
-        {"cyan", {0, 1, 1, 1}},      {"magenta", {1, 0, 1, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
+        {"red", Color::red()},     {"green", Color::green()}, {"blue", Color::blue()},
+        {"white", Color::white()}, {"black", Color::black()}, {"yellow", {1, 1, 0, 1}},
+        {"grey", Color::gray()},   {"gray", Color::gray()},   {"orange", {1, 0.647f, 0, 1}},
+        {"cyan", {0, 1, 1, 1}},    {"magenta", {1, 0, 1, 1}}, {"purple", {0.5f, 0, 0.5f, 1}},
         {"clear", Color::clear()}};
     for (const auto& n : kNames)
         if (n.name == value) {
@@ -82,8 +82,8 @@ bool RichText::ParseColor(std::string_view value, Color& out) {
     return false;
 }
 
-std::vector<TextSpan> RichText::Parse(std::string_view text, Color color, float fontSize,
-                                      bool bold, bool rich) {
+std::vector<TextSpan> RichText::Parse(std::string_view text, Color color, float fontSize, bool bold,
+                                      bool rich) {
     std::vector<TextSpan> spans;
     std::vector<std::pair<TagKind, Style>> stack;  // style before each open tag
     Style style{color, fontSize, bold};
@@ -104,7 +104,10 @@ std::vector<TextSpan> RichText::Parse(std::string_view text, Color color, float 
             Tag tag{};
             if (close != std::string_view::npos &&
                 ParseTag(text.substr(i + 1, close - i - 1), style, tag)) {
-                if (!tag.closing) {
+                static constexpr std::string_view kClose[] = {"</color>", "</b>", "</size>"};
+                bool closedLater = text.find(kClose[static_cast<int>(tag.kind)], close + 1) !=
+                                   std::string_view::npos;
+                if (!tag.closing && closedLater) {
                     flush();
                     stack.emplace_back(tag.kind, style);
                     style = tag.applied;

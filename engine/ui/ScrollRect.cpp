@@ -167,8 +167,10 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-    if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content_) return;
-    pointerStart_ = e.position;
+    if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content_)
+        return;
+    // From the press, so the content stays under the finger once the drag threshold is crossed.
+    pointerStart_ = e.pressPosition;
     Rect r = content_->WorldRect();
     contentStart_ = {r.x, r.y};
     dragging_ = true;

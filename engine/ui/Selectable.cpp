@@ -52,11 +52,21 @@ void Selectable::ApplyState() {
     Graphic* g = target_.get();
     if (!g || transition_ != Transition::ColorTint) return;
     switch (currentState()) {
-        case State::Normal: g->SetTint(colors_.normal); break;
-        case State::Highlighted: g->SetTint(colors_.highlighted); break;
-        case State::Pressed: g->SetTint(colors_.pressed); break;
-        case State::Selected: g->SetTint(colors_.selected); break;
-        case State::Disabled: g->SetTint(colors_.disabled); break;
+        case State::Normal:
+            g->SetTint(colors_.normal);
+            break;
+        case State::Highlighted:
+            g->SetTint(colors_.highlighted);
+            break;
+        case State::Pressed:
+            g->SetTint(colors_.pressed);
+            break;
+        case State::Selected:
+            g->SetTint(colors_.selected);
+            break;
+        case State::Disabled:
+            g->SetTint(colors_.disabled);
+            break;
     }
 }
 
@@ -66,7 +76,8 @@ void Selectable::Select() {
 
 void Selectable::OnPointerDown(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left) return;
-    if (IsInteractable() && selectOnPress_) EventSystem::Current().SetSelectedGameObject(gameObject(), &e);
+    if (IsInteractable() && selectOnPress_)
+        EventSystem::Current().SetSelectedGameObject(gameObject(), &e);
     pointerDown_ = true;
     ApplyState();
 }

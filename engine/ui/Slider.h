@@ -9,9 +9,7 @@ namespace engine {
 
 class RectTransform;
 
-class Slider : public Selectable,
-               public IInitializePotentialDragHandler,
-               public IDragHandler {
+class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
   public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 

@@ -36,8 +36,7 @@ void Text::Draw(UiDrawContext& ctx) {
             Color c = st.color * tint();
             c.a *= crossFadeAlpha();
             st.color = ctx.Tint(c);
-            ctx.DrawText(run.text, {p.x, p.y, run.rect.width * scale, run.rect.height * scale},
-                         st);
+            ctx.DrawText(run.text, {p.x, p.y, run.rect.width * scale, run.rect.height * scale}, st);
         }
 }
 

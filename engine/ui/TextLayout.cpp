@@ -64,7 +64,8 @@ TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, const TextMeasu
         Line& line = layout.lines_.back();
         float w = measurer.MeasureLine(text, span.fontSize).x;
         if (!line.runs.empty() && line.runs.back().style.fontSize == span.fontSize &&
-            line.runs.back().style.color == span.color && line.runs.back().style.bold == span.bold) {
+            line.runs.back().style.color == span.color &&
+            line.runs.back().style.bold == span.bold) {
             line.runs.back().text += text;
             line.runs.back().rect.width += w;
         } else {
@@ -132,7 +133,7 @@ float TextLayout::height() const {
 void TextLayout::Place(const Rect& area, TextAnchor alignment, bool truncate) {
     int a = static_cast<int>(alignment);
     float hAlign = static_cast<float>(a % 3) * 0.5f;  // 0 left, 0.5 centre, 1 right
-    int row = a / 3;                                   // 0 upper, 1 middle, 2 lower
+    int row = a / 3;                                  // 0 upper, 1 middle, 2 lower
     if (truncate) {
         float used = 0;
         size_t keep = 0;
@@ -143,8 +144,9 @@ void TextLayout::Place(const Rect& area, TextAnchor alignment, bool truncate) {
         lines_.resize(keep);
     }
     float total = height();
-    float top = row == 0 ? area.yMax() : row == 1 ? area.y + (area.height + total) * 0.5f
-                                                  : area.y + total;
+    float top = row == 0   ? area.yMax()
+                : row == 1 ? area.y + (area.height + total) * 0.5f
+                           : area.y + total;
     for (Line& line : lines_) {
         float x = area.x + (area.width - line.width) * hAlign;
         float y = top - line.height;

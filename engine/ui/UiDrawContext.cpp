@@ -43,8 +43,7 @@ void UiDrawContext::FillQuad(const Vector2 corners[4], Color c) const {
             y0 = std::min(y0, corners[i].y);
             y1 = std::max(y1, corners[i].y);
         }
-        if (!clip_->Overlaps({x0, y0, std::max(x1 - x0, 1e-3f), std::max(y1 - y0, 1e-3f)}))
-            return;
+        if (!clip_->Overlaps({x0, y0, std::max(x1 - x0, 1e-3f), std::max(y1 - y0, 1e-3f)})) return;
     }
     renderer_.FillQuad(corners, c);
 }

@@ -24,6 +24,7 @@ std::string CanonicalPath(const std::filesystem::path& path) {
 struct RegistryEntry {
     std::string path;
     std::string key;
+    uint64_t version;
     std::shared_ptr<DbSession> session;
 };
 
@@ -58,10 +59,13 @@ DbSession::~DbSession() {
 std::shared_ptr<DbSession> DbSession::Shared(const DbConfiguration& config) {
     std::string path = CanonicalPath(config.Path);
     for (const RegistryEntry& e : Registry()) {
-        if (e.path == path && e.key == config.EncryptionKey) return e.session;
+        // Asking for another version opens (and so upgrades) anew.
+        if (e.path == path && e.key == config.EncryptionKey && e.version == config.SchemaVersion) {
+            return e.session;
+        }
     }
     auto session = Open(config, false);
-    Registry().push_back({path, config.EncryptionKey, session});
+    Registry().push_back({path, config.EncryptionKey, config.SchemaVersion, session});
     return session;
 }
 

@@ -320,6 +320,36 @@ TEST_F(DatabaseTest, NewRowsInLinkListsAreAddedOnCommit) {
     EXPECT_EQ(stored->LinkedAccounts[0]->Email, "a@b.c");
 }
 
+TEST_F(DatabaseTest, DamagedCellsRaiseAClearError) {
+    struct Case {
+        const char* sql;
+        const char* message;
+    };
+    for (Case c :
+         {Case{"UPDATE \"character\" SET \"level\" = 'high'", "character.level"},
+          Case{"UPDATE \"character\" SET \"skills\" = '[1,'", "character.skills"},
+          Case{"UPDATE \"character\" SET \"skills\" = '[1,5000000000]'", "character.skills"}}) {
+        SCOPED_TRACE(c.sql);
+        db.Close();
+        Database::CloseIdleSessions();
+        db = Database::Open(files.Config());
+        db.Write([&] {
+            db.RemoveAll<Character>();
+            db.Add(NewCharacter(1, 0));
+        });
+        db.Session().Connection().Exec(c.sql);
+        db.Close();
+        Database::CloseIdleSessions();
+        db = Database::Open(files.Config());
+        try {
+            db.All<Character>();
+            FAIL() << "read a damaged row";
+        } catch (const DbError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(DatabaseTest, FindChecksTheKindOfKey) {
     EXPECT_THROW(db.Find<Character>("1"), std::invalid_argument);
     EXPECT_THROW(db.Find<Account>(int64_t{1}), std::invalid_argument);

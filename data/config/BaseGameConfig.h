@@ -12,19 +12,19 @@ namespace ramparion {
 
 // Raised when a default has another type than the one asked for.
 class InvalidCastException : public std::runtime_error {
-public:
+  public:
     InvalidCastException() : std::runtime_error("Specified cast is not valid.") {}
 };
 
 // Raised when a key has no default.
 class KeyNotFoundException : public std::out_of_range {
-public:
+  public:
     explicit KeyNotFoundException(const std::string& key)
         : std::out_of_range("The given key '" + key + "' was not present in the dictionary.") {}
 };
 
 class BaseGameConfigCore : public IGameConfig {
-public:
+  public:
     bool IsInitialized() const override { return isInitialized_; }
     const GameConfigDefaults* DefaultValues() const override {
         return isInitialized_ ? &defaultValues_ : nullptr;
@@ -44,7 +44,7 @@ public:
     double GetDoubleValue(const std::string& key) const;
     bool GetBooleanValue(const std::string& key) const;
 
-protected:
+  protected:
     bool RemoteReady() const;
     const GameConfigValue& Default(const std::string& key) const;
 
@@ -55,7 +55,7 @@ protected:
 
 template <class T>
 class BaseGameConfig : public BaseGameConfigCore, public Singleton<T> {
-protected:
+  protected:
     BaseGameConfig() = default;
 };
 

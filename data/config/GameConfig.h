@@ -5,10 +5,10 @@
 namespace ramparion {
 
 class GameConfig : public BaseGameConfig<GameConfig> {
-public:
+  public:
     void Init(IRemoteConfig* remoteConfig) override;
 
-private:
+  private:
     friend Singleton<GameConfig>;
     GameConfig() = default;
 };

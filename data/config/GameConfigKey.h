@@ -4,7 +4,8 @@ namespace ramparion::GameConfigKey {
 
 inline constexpr const char* AppUpdate_MinVersionAndroid = "AppUpdate_MinVersionAndroid";
 inline constexpr const char* AppUpdate_TargetVersionAndroid = "AppUpdate_TargetVersionAndroid";
-inline constexpr const char* LeaderboarMaxWaveForFirstGenerate = "LeaderboarMaxWaveForFirstGenerate";
+inline constexpr const char* LeaderboarMaxWaveForFirstGenerate =
+    "LeaderboarMaxWaveForFirstGenerate";
 inline constexpr const char* InterstitalStartAt = "InterstitalStartAt";
 inline constexpr const char* InterstitalFrequency = "InterstitalFrequency";
 inline constexpr const char* PopupRateUsStarAt = "PopupRateUsStarAt";

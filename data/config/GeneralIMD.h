@@ -7,11 +7,11 @@
 namespace ramparion {
 
 class GeneralIMD : public Singleton<GeneralIMD> {
-public:
+  public:
     // Battles played past "InterstitalStartAt"; the battle manager counts them.
     int32_t CountPlayForInterstitial = 0;
 
-private:
+  private:
     friend Singleton<GeneralIMD>;
     GeneralIMD() = default;
 };

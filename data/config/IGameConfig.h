@@ -13,19 +13,19 @@ using GameConfigValue = std::variant<std::string, int32_t, bool>;
 
 // Insertion-ordered map from key to default.
 class GameConfigDefaults {
-public:
+  public:
     void Add(std::string key, GameConfigValue value);
     // Null when the key has no default.
     const GameConfigValue* Find(const std::string& key) const;
     const std::vector<std::pair<std::string, GameConfigValue>>& entries() const { return entries_; }
     size_t size() const { return entries_.size(); }
 
-private:
+  private:
     std::vector<std::pair<std::string, GameConfigValue>> entries_;
 };
 
 class IGameConfig {
-public:
+  public:
     virtual ~IGameConfig() = default;
     virtual bool IsInitialized() const = 0;
     // Null until the config is initialised.

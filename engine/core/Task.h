@@ -116,7 +116,8 @@ class Task {
             state_->callbacks.push_back(std::move(fn));
     }
     void Forget() const {
-        auto st = state_;
+        // The state runs its own callbacks, so a raw pointer is safe and makes no ownership cycle.
+        detail::TaskStateBase* st = state_.get();
         ContinueWith([st] {
             if (st->error) detail::LogForgottenFault(st->error);
         });
@@ -174,7 +175,8 @@ class Task<void> {
             state_->callbacks.push_back(std::move(fn));
     }
     void Forget() const {
-        auto st = state_;
+        // The state runs its own callbacks, so a raw pointer is safe and makes no ownership cycle.
+        detail::TaskStateBase* st = state_.get();
         ContinueWith([st] {
             if (st->error) detail::LogForgottenFault(st->error);
         });

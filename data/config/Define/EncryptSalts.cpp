@@ -33,11 +33,11 @@ void EncryptSalts::Validate(const std::vector<std::string>& salts) {
                                  " texts, found " + std::to_string(salts.size()));
     for (size_t i = 0; i < salts.size(); ++i) {
         const std::string& salt = salts[i];
-        bool valid = !salt.empty();
+        bool valid = salt.size() >= 6 && salt.size() <= 10;
         for (char c : salt) valid = valid && IsLetterOrDigit(c);
         if (!valid)
             throw std::runtime_error("Setting list_salt: text " + std::to_string(i) +
-                                     " must be letters and digits only");
+                                     " must be 6 to 10 letters and digits");
     }
 }
 

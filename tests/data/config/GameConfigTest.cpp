@@ -8,7 +8,7 @@ namespace {
 
 // A remote config whose status and values the test sets.
 class FakeRemoteConfig : public IRemoteConfig {
-public:
+  public:
     FetchDataStatus status = FetchDataStatus::None;
     FetchDataStatus Status() const override { return status; }
     std::string GetStringValue(const std::string& key) const override { return "remote:" + key; }
@@ -19,7 +19,7 @@ public:
 };
 
 class GameConfigTest : public ::testing::Test {
-protected:
+  protected:
     FakeRemoteConfig remote;
     GameConfig& config = GameConfig::Instance();
     void SetUp() override { config.Init(&remote); }
@@ -29,19 +29,21 @@ protected:
 TEST_F(GameConfigTest, DeclaresEveryKeyInOrder) {
     std::vector<std::string> keys;
     for (auto& [k, v] : config.DefaultValues()->entries()) keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{
-                        "AppUpdate_MinVersionAndroid", "AppUpdate_TargetVersionAndroid",
-                        "LeaderboarMaxWaveForFirstGenerate", "InterstitalStartAt", "InterstitalFrequency",
-                        "PopupRateUsStarAt", "PopupRateUsFrequency", "PopupRateUsMaxShow",
-                        "IsShowInternalPopupRateApp", "MinStarToShowInAppReview",
-                        "MaxShowIARWhenPickedLowStar", "EnableTut_TouchTheSlot", "AB_TheFirstUnlockHero",
-                        "AB_New3DMODEL", "AB_WaveGenerator", "AB_GoldToUnlockHero"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{
+                  "AppUpdate_MinVersionAndroid", "AppUpdate_TargetVersionAndroid",
+                  "LeaderboarMaxWaveForFirstGenerate", "InterstitalStartAt", "InterstitalFrequency",
+                  "PopupRateUsStarAt", "PopupRateUsFrequency", "PopupRateUsMaxShow",
+                  "IsShowInternalPopupRateApp", "MinStarToShowInAppReview",
+                  "MaxShowIARWhenPickedLowStar", "EnableTut_TouchTheSlot", "AB_TheFirstUnlockHero",
+                  "AB_New3DMODEL", "AB_WaveGenerator", "AB_GoldToUnlockHero"}));
     EXPECT_TRUE(config.IsInitialized());
 }
 
 TEST_F(GameConfigTest, DefaultsAnswerUntilTheRemoteIsReady) {
-    for (FetchDataStatus s : {FetchDataStatus::None, FetchDataStatus::FetchingData,
-                              FetchDataStatus::RetrievalNotCompleted, FetchDataStatus::FetchUnsuccessful}) {
+    for (FetchDataStatus s :
+         {FetchDataStatus::None, FetchDataStatus::FetchingData,
+          FetchDataStatus::RetrievalNotCompleted, FetchDataStatus::FetchUnsuccessful}) {
         remote.status = s;
         EXPECT_EQ(config.GetIntValue("AB_New3DMODEL"), 1);
         EXPECT_EQ(config.GetIntValue("InterstitalStartAt"), 2000000);
@@ -53,7 +55,8 @@ TEST_F(GameConfigTest, DefaultsAnswerUntilTheRemoteIsReady) {
     }
     remote.status = FetchDataStatus::FetchCompletedAndReadyToUse;
     EXPECT_EQ(config.GetIntValue("AB_New3DMODEL"), 77);
-    EXPECT_EQ(config.GetStrValue("AppUpdate_TargetVersionAndroid"), "remote:AppUpdate_TargetVersionAndroid");
+    EXPECT_EQ(config.GetStrValue("AppUpdate_TargetVersionAndroid"),
+              "remote:AppUpdate_TargetVersionAndroid");
     EXPECT_FALSE(config.GetBooleanValue("IsShowInternalPopupRateApp"));
     EXPECT_EQ(config.GetFloatValue("AB_New3DMODEL"), 1.5f);
 }

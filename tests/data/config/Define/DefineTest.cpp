@@ -119,9 +119,11 @@ TEST_F(EncryptSaltsTest, BadListsAreRefusedWithoutShowingTheTexts) {
     const std::pair<nlohmann::json, std::string> cases[] = {
         {Salts(15), "must hold 16 texts, found 15"},
         {Salts(17), "must hold 16 texts, found 17"},
-        {Salts(16, ""), "text 0 must be letters and digits only"},
-        {Salts(16, "secret-word"), "text 0 must be letters and digits only"},
-        {Salts(16, "s\xc3\xa9same"), "text 0 must be letters and digits only"},
+        {Salts(16, ""), "text 0 must be 6 to 10 letters and digits"},
+        {Salts(16, "abcde"), "text 0 must be 6 to 10 letters and digits"},
+        {Salts(16, "abcdefghijk"), "text 0 must be 6 to 10 letters and digits"},
+        {Salts(16, "secret-word"), "text 0 must be 6 to 10 letters and digits"},
+        {Salts(16, "s\xc3\xa9same"), "text 0 must be 6 to 10 letters and digits"},
     };
     for (const auto& [value, message] : cases) {
         settings_.SetForTest("list_salt", value);

@@ -269,6 +269,22 @@ TEST_F(TweenManagerTest, SequencePlaysItsTimeLineInOrder) {
     EXPECT_FALSE(seq.IsActive());
 }
 
+TEST_F(TweenManagerTest, RelativeStepsInASequenceStartFromWhereTheLastEnded) {
+    // A pressed button: down 8 over 0.1 s, back up 8 at once, then the click.
+    auto* button = GameObject::Create("button");
+    button->transform().SetLocalPosition({0, 20, 0});
+    std::vector<int64_t> clicks;
+    auto seq = tweens.Sequence();
+    seq.Append(tweens.LocalMove(button->transform(), {0, -8, 0}, 0.1f).SetRelative())
+        .Append(tweens.LocalMove(button->transform(), {0, 8, 0}, 0).SetRelative())
+        .AppendCallback([&] { clicks.push_back(app.time().frameCount()); });
+    app.StepFrames(3);
+    EXPECT_LT(button->transform().localPosition().y, 20.0f);
+    app.StepFrames(10);
+    EXPECT_TRUE(Vector3::Approximately(button->transform().localPosition(), {0, 20, 0}));
+    EXPECT_EQ(clicks, std::vector<int64_t>{6});
+}
+
 TEST_F(TweenManagerTest, RestartingSequencePutsChildrenBackEachLoop) {
     auto* dot = GameObject::Create("dot");
     int callbacks = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EffectsRenderer.h"
 #include "engine/render/RenderPipeline.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ namespace engine {
 WorldRenderer::WorldRenderer(Application& app) : app_(app) {
     pass_ = app_.Service<RenderPipeline>().AddPass(RenderPipeline::kWorldPass, "World",
                                                    [this](Renderer& r) { Draw(r); });
+    app_.Service<EffectsRenderer>();
 }
 
 WorldRenderer::~WorldRenderer() {

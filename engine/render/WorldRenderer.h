@@ -1,6 +1,7 @@
 #pragma once
 // The world pass: draws every registered IWorldDrawable through the main camera, back to front.
-// An Application service; it adds itself to the RenderPipeline when first used.
+// An Application service; it adds itself to the RenderPipeline when first used, together with
+// the EffectsRenderer that draws lines and particles over it.
 #include <cstdint>
 #include <vector>
 

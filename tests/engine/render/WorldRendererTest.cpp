@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "RecordingRenderer.h"
+#include "engine/anim/LineRenderer.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
@@ -178,6 +180,43 @@ TEST_F(WorldRendererTest, TinyShapesSkipTheirInitials) {
     auto calls = Draw();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].kind, "Circle");
+}
+
+TEST_F(WorldRendererTest, EffectsDrawOverTheWorld) {
+    Shape(ShapeKind::Circle, {0, 0, 10}, {1, 1, 1});
+    auto* lineGo = GameObject::Create("Beam");
+    auto* line = lineGo->AddComponent<engine::LineRenderer>();
+    line->SetPositions({{-1, 0, 10}, {1, 0, 10}});
+    line->startColor = line->endColor = Color::yellow();
+    auto* fxGo = GameObject::Create("Sparks");
+    auto* fx = fxGo->AddComponent<engine::ParticleSystem>();
+    fx->main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    engine::Particle spark;
+    spark.position = {0, 1, 5};
+    spark.remainingLifetime = spark.startLifetime = 1;
+    spark.startSize = 0.2f;
+    spark.startColor = Color::blue();
+    fx->SetParticles({spark});
+    // Behind the camera: not drawn.
+    auto* behind = GameObject::Create("Behind")->AddComponent<engine::ParticleSystem>();
+    behind->main().simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    spark.position = {0, 0, -3};
+    behind->SetParticles({spark});
+
+    auto calls = Draw();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].kind, "Circle");
+    EXPECT_EQ(calls[0].color, Color::red());
+    EXPECT_EQ(calls[1].kind, "Line");
+    EXPECT_NEAR(calls[1].points[0].x, 450, 1e-2f);
+    EXPECT_NEAR(calls[1].points[1].x, 550, 1e-2f);
+    EXPECT_EQ(calls[2].kind, "Circle");
+    EXPECT_EQ(calls[2].color, Color::blue());
+    EXPECT_NEAR(calls[2].points[0].y, 600, 1e-2f) << "one unit up at distance 5";
+
+    fxGo->SetActive(false);
+    line->SetEnabled(false);
+    EXPECT_EQ(Draw().size(), 1u);
 }
 
 TEST(ShapeRendererInitials, FromNames) {

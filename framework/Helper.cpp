@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "engine/core/Random.h"
-#include "engine/core/Settings.h"
+#include "engine/platform/Platform.h"
 #include "framework/FormatException.h"
 #include "framework/FormulaCache.h"
 #include "framework/IAccountState.h"
@@ -144,13 +144,19 @@ engine::DateTime Helper::Datetime_ParseFromString(const std::string& text) {
 }
 
 bool Helper::HaveInternetReach() {
-    const auto& settings = engine::Settings::Instance();
-    return settings.Has("internet_reachable") && settings.GetBool("internet_reachable");
+    return engine::Reachability() != engine::NetworkReachability::NotReachable;
 }
 
 bool Helper::HaveInternetReachAndToken() {
     return HaveInternetReach() && !IAccountState::CurrentToken().empty();
 }
+
+float Helper::GetLeftWidthOverlayAspectRatio(float scaleFactor) {
+    const auto screen = engine::ScreenSize();
+    return GetLeftWidthOverlayAspectRatio(scaleFactor, screen.width, screen.height);
+}
+
+std::string Helper::GetDeviceUUID() { return engine::DeviceIdentifier(); }
 
 float Helper::GetLeftWidthOverlayAspectRatio(float scaleFactor, int32_t screenWidth,
                                              int32_t screenHeight) {

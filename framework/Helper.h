@@ -54,16 +54,19 @@ class Helper {
         return nlohmann::json::parse(AESEncrypt::DecryptFromByte(encryptedData)).get<T>();
     }
 
-    // Whether the platform reports any network reachability; no server is contacted. Read from
-    // the setting "internet_reachable" (false when it is missing).
+    // Whether the platform reports any network reachability; no server is contacted.
     static bool HaveInternetReach();
     // Also needs a signed-in account (a non-empty token).
     static bool HaveInternetReachAndToken();
 
     // Width in canvas units of each side bar of a screen wider than 16:9: 0 at 16:9 (the ratio
     // rounded to 4 decimals), negative on narrower screens.
+    static float GetLeftWidthOverlayAspectRatio(float scaleFactor);
     static float GetLeftWidthOverlayAspectRatio(float scaleFactor, int32_t screenWidth,
                                                 int32_t screenHeight);
+
+    // This device's identifier (32 lower-case hex digits, stable across runs).
+    static std::string GetDeviceUUID();
 };
 
 }  // namespace ramparion

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/core/Settings.h"
+#include "engine/platform/Platform.h"
 #include "framework/ColorExtension.h"
 #include "framework/FormatException.h"
 #include "framework/IAccountState.h"
@@ -76,19 +76,18 @@ class FakeAccount : public IAccountState {
 };
 
 TEST(HelperReachTest, ReachabilityAndToken) {
-    auto& settings = engine::Settings::Instance();
     FakeAccount account;
     IAccountState::SetProvider(&account);
-    settings.SetForTest("internet_reachable", true);
+    engine::SetReachabilityForTest(engine::NetworkReachability::ReachableViaCarrierDataNetwork);
     EXPECT_TRUE(Helper::HaveInternetReach());
     EXPECT_FALSE(Helper::HaveInternetReachAndToken());
     account.token = "t0k";
     EXPECT_TRUE(Helper::HaveInternetReachAndToken());
-    settings.SetForTest("internet_reachable", false);
+    engine::SetReachabilityForTest(engine::NetworkReachability::NotReachable);
     EXPECT_FALSE(Helper::HaveInternetReach());
     EXPECT_FALSE(Helper::HaveInternetReachAndToken());
     IAccountState::SetProvider(nullptr);
-    settings.ResetForTest();
+    engine::SetReachabilityForTest(std::nullopt);
 }
 
 TEST(HelperScreenTest, SideBarWidth) {
@@ -96,6 +95,10 @@ TEST(HelperScreenTest, SideBarWidth) {
     EXPECT_NEAR(Helper::GetLeftWidthOverlayAspectRatio(1, 2400, 1080), 240.988f, 1e-3f);
     EXPECT_NEAR(Helper::GetLeftWidthOverlayAspectRatio(2, 2400, 1080), 120.494f, 1e-3f);
     EXPECT_LT(Helper::GetLeftWidthOverlayAspectRatio(1, 1440, 1080), 0);
+    const auto before = engine::ScreenSize();
+    engine::SetScreenSize(2400, 1080);
+    EXPECT_NEAR(Helper::GetLeftWidthOverlayAspectRatio(1), 240.988f, 1e-3f);
+    engine::SetScreenSize(before.width, before.height);
     // 1366 x 768 is 1.77864..., which rounds to 1.7786, not 16:9.
     EXPECT_NE(Helper::GetLeftWidthOverlayAspectRatio(1, 1366, 768), 0);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/core/Settings.h"
+#include "engine/platform/Platform.h"
 #include "framework/IClientBugReporter.h"
 #include "framework/KlLog.h"
 #include "framework/SingletonRegistry.h"
@@ -53,9 +53,13 @@ class LogRouterTest : public ::testing::Test {
     void TearDown() override {
         SingletonRegistry::ResetAllForTest();
         IClientBugReporter::SetFactory(nullptr);
-        engine::Settings::Instance().ResetForTest();
+        engine::SetReachabilityForTest(std::nullopt);
     }
-    void Reachable(bool on) { engine::Settings::Instance().SetForTest("internet_reachable", on); }
+    void Reachable(bool on) {
+        engine::SetReachabilityForTest(
+            on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+               : engine::NetworkReachability::NotReachable);
+    }
 
     std::vector<Report> reports;
     int clientsMade = 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -105,6 +106,16 @@ class BasicTweenHandle {
     Task<void> AsTask() const {
         auto t = tween_.lock();
         return t ? t->AsTask() : Task<void>::CompletedTask();
+    }
+
+    // For routines: `co_await handle.WaitForCompletion();` resumes on the first frame after the
+    // tween completed or was killed.
+    WaitAwaiter WaitForCompletion() const {
+        std::weak_ptr<Tween> weak = tween_;
+        return WaitWhile([weak] {
+            auto t = weak.lock();
+            return t && !t->IsKilled() && !t->IsComplete();
+        });
     }
 
     std::shared_ptr<Tween> lock() const { return tween_.lock(); }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -42,7 +44,14 @@ size_t SdlAudioBackend::QueuedFrames() const {
 }
 
 void SdlAudioBackend::Submit(const float* interleaved, size_t frames) {
-    if (frames == 0 || QueuedFrames() > static_cast<size_t>(sampleRate_ / 4)) return;
+    size_t queued = QueuedFrames();
+    if (frames == 0 || queued > static_cast<size_t>(sampleRate_ / 4)) return;
+    if (queued == 0) {
+        // Starting (or after a stall): a cushion of silence so one late frame is not a click.
+        std::vector<float> cushion(static_cast<size_t>(sampleRate_ / 30) * kChannels, 0.0f);
+        SDL_QueueAudio(device_, cushion.data(),
+                       static_cast<Uint32>(cushion.size() * sizeof(float)));
+    }
     if (SDL_QueueAudio(device_, interleaved,
                        static_cast<Uint32>(frames * sizeof(float) * kChannels)) != 0)
         Log::Error("Cannot queue sound: {}", SDL_GetError());

@@ -336,6 +336,24 @@ TEST_F(TweenManagerTest, TaskEndsWhenTheTweenCompletesOrIsKilled) {
     EXPECT_TRUE(killed.IsCompleted());
 }
 
+TEST_F(TweenManagerTest, RoutineWaitsForTheTweenToComplete) {
+    struct Filler : Component {
+        TweenHandle fill;
+        int64_t resumedAt = -1;
+        Routine FillRt() {
+            co_await fill.WaitForCompletion();
+            resumedAt = Application::Current().time().frameCount();
+        }
+    };
+    auto* c = GameObject::Create("bar")->AddComponent<Filler>();
+    c->fill = FloatTo(1, 0.5f);
+    c->StartRoutine(c->FillRt());
+    app.StepFrames(30);
+    EXPECT_EQ(c->resumedAt, -1);  // the tween ends after this frame's routines
+    app.Step();
+    EXPECT_EQ(c->resumedAt, 31);
+}
+
 TEST_F(TweenManagerTest, ThrowingCallbackKillsOnlyItsTween) {
     FloatTo(1, 0.1f).OnComplete([] { throw std::runtime_error("boom"); });
     float other = 0;

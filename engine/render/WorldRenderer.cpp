@@ -9,6 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/EffectsRenderer.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/SpriteRenderer.h"
 
 namespace engine {
 
@@ -37,8 +40,17 @@ void WorldRenderer::Draw(Renderer& renderer, const Camera* camera) {
     if (!camera) camera = camera_ ? camera_.get() : Camera::main();
     if (!camera) return;
 
+    // Sorting layers are the UI's list; without the UI everything is on one layer.
+    CanvasSystem* canvases = app_.FindService<CanvasSystem>();
+    auto layerOf = [&](const std::string& name) {
+        return canvases ? canvases->SortingLayerIndex(name) : 0;
+    };
+    const int defaultLayer = layerOf("Default");
+
     struct Item {
-        IWorldDrawable* drawable;
+        IWorldDrawable* drawable;  // or
+        SpriteRenderer* sprite;
+        int layer;
         int order;
         float depth;
         uint64_t seq;
@@ -49,20 +61,49 @@ void WorldRenderer::Draw(Renderer& renderer, const Camera* camera) {
         Component* owner = e.owner.get();
         if (!owner->isActiveAndEnabled()) continue;
         float depth = camera->WorldToScreenPoint(owner->transform().position()).z;
-        items.push_back({e.drawable, e.drawable->sortingOrder(), depth, e.seq});
+        items.push_back(
+            {e.drawable, nullptr, defaultLayer, e.drawable->sortingOrder(), depth, e.seq});
+    }
+    // Sprites come after every registered drawable of the same keys, in hierarchy order.
+    uint64_t spriteSeq = nextSeq_;
+    for (SpriteRenderer* s : app_.world().FindAll<SpriteRenderer>()) {
+        if (!s->enabled() || !s->sprite()) continue;
+        float depth = camera->WorldToScreenPoint(s->transform().position()).z;
+        items.push_back(
+            {nullptr, s, layerOf(s->sortingLayerName()), s->sortingOrder(), depth, spriteSeq++});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.seq < b.seq;
     });
     for (const Item& item : items) {
         try {
-            item.drawable->DrawWorld(renderer, *camera);
+            if (item.drawable)
+                item.drawable->DrawWorld(renderer, *camera);
+            else
+                DrawSprite(renderer, *camera, *item.sprite);
         } catch (const std::exception& e) {
             Log::Error("World drawable failed: {}", e.what());
         }
     }
+}
+
+void WorldRenderer::DrawSprite(Renderer& renderer, const Camera& camera,
+                               const SpriteRenderer& sprite) {
+    // The sprite lies in its object's x-y plane, centred on it (lay it down by rotating the
+    // object), as big as its size times the object's scale.
+    const Transform& t = sprite.transform();
+    Vector2 half = sprite.size() * 0.5f;
+    const Vector3 local[4] = {
+        {-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}};
+    Vector2 corners[4];
+    for (int i = 0; i < 4; ++i)
+        if (!camera.TryWorldToScreen(t.TransformPoint(local[i]), corners[i])) return;
+    Vector2 uvMin{sprite.flipX() ? 1.0f : 0.0f, sprite.flipY() ? 1.0f : 0.0f};
+    Vector2 uvMax{1.0f - uvMin.x, 1.0f - uvMin.y};
+    renderer.DrawSpriteQuad(*sprite.sprite(), corners, sprite.color(), uvMin, uvMax);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// The world pass: draws every registered IWorldDrawable through the main camera, back to front.
+// The world pass: draws every registered IWorldDrawable and every world SpriteRenderer through
+// the main camera, by sorting layer, then sorting order, then back to front.
 // An Application service; it adds itself to the RenderPipeline when first used, together with
 // the EffectsRenderer that draws lines and particles over it.
 #include <cstdint>
@@ -14,6 +15,7 @@ namespace engine {
 
 class Application;
 class Renderer;
+class SpriteRenderer;
 
 class WorldRenderer {
   public:
@@ -34,6 +36,7 @@ class WorldRenderer {
     void SetCamera(Camera* camera) { camera_ = camera; }
 
   private:
+    static void DrawSprite(Renderer& renderer, const Camera& camera, const SpriteRenderer& sprite);
     struct Entry {
         Ref<Component> owner;
         IWorldDrawable* drawable;

@@ -12,8 +12,9 @@ struct DrawCall {
     std::string
         kind;  // "Begin", "End", "Rect", "Outline", "Sprite", "Line", "Circle", "Text", "Quad"
     engine::Color color;
-    std::vector<engine::Vector2> points;  // rect: lower-left, upper-right; circle: centre
-    float size = 0;                       // circle radius, line width, text font size
+    // rect: lower-left, upper-right; circle: centre; sprite quad: 4 corners, uv min, uv max
+    std::vector<engine::Vector2> points;
+    float size = 0;  // circle radius, line width, text font size
     std::string text;
 };
 
@@ -52,6 +53,14 @@ class RecordingRenderer final : public engine::Renderer {
     }
     void FillQuad(const engine::Vector2 corners[4], engine::Color c) override {
         calls.push_back({"Quad", c, {corners[0], corners[1], corners[2], corners[3]}, 0, {}});
+    }
+    void DrawSpriteQuad(const engine::Sprite& s, const engine::Vector2 corners[4],
+                        engine::Color tint, engine::Vector2 uvMin, engine::Vector2 uvMax) override {
+        calls.push_back({"SpriteQuad",
+                         tint,
+                         {corners[0], corners[1], corners[2], corners[3], uvMin, uvMax},
+                         0,
+                         s.address});
     }
     const engine::TextMeasurer& textMeasurer() const override { return measurer_; }
     bool SavePng(const std::string&) override { return false; }

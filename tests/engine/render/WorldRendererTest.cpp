@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/SpriteRenderer.h"
 
 using engine::Camera;
 using engine::Color;
@@ -180,6 +182,42 @@ TEST_F(WorldRendererTest, TinyShapesSkipTheirInitials) {
     auto calls = Draw();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].kind, "Circle");
+}
+
+TEST_F(WorldRendererTest, WorldSpritesSortWithShapesByLayerAndOrder) {
+    app.Service<engine::CanvasSystem>().SetSortingLayers({"Background", "Default", "Front"});
+    auto image = std::make_shared<engine::Sprite>();
+    image->address = "Assets/Textures/battlefield.png";
+    auto sprite = [&](const char* layer, int order, Vector3 at) {
+        auto* s = GameObject::Create(layer)->AddComponent<engine::SpriteRenderer>();
+        s->SetSprite(image);
+        s->SetSize({2, 1});
+        s->SetSortingLayerName(layer);
+        s->SetSortingOrder(order);
+        s->transform().SetPosition(at);
+        return s;
+    };
+    Shape(ShapeKind::Circle, {0, 0, 20}, {1, 1, 1});  // Default layer, order 0, far
+    sprite("Front", -5, {0, 0, 30});
+    engine::SpriteRenderer* ground = sprite("Background", 10, {0, 0, 5});
+    ground->SetFlip(true, false);
+    sprite("Default", 1, {0, 0, 10});
+    engine::SpriteRenderer* empty = sprite("Front", 0, {0, 0, 5});
+    empty->SetSprite(nullptr);
+
+    auto calls = Draw();
+    std::vector<std::string> kinds;
+    for (auto& c : calls) kinds.push_back(c.kind);
+    ASSERT_EQ(kinds, (std::vector<std::string>{"SpriteQuad", "Circle", "SpriteQuad", "SpriteQuad"}))
+        << "a sprite without an image draws nothing";
+    // The background sprite: 2 x 1 units at distance 5 is 200 x 100 pixels, mirrored.
+    const auto& q = calls[0].points;
+    EXPECT_NEAR(q[1].x - q[0].x, 200, 1e-2f);
+    EXPECT_NEAR(q[3].y - q[0].y, 100, 1e-2f);
+    EXPECT_EQ(q[4], (Vector2{1, 0}));
+    EXPECT_EQ(q[5], (Vector2{0, 1}));
+    EXPECT_NEAR(calls[3].points[1].x - calls[3].points[0].x, 2 * 500.0f / 30, 1e-2f)
+        << "the front layer comes last";
 }
 
 TEST_F(WorldRendererTest, EffectsDrawOverTheWorld) {

@@ -123,6 +123,14 @@ void PhysicsWorld::GatherBodies() {
                          b.trigger});
         bodies_.push_back(b);
     }
+    // Registration order is nearly id order; only re-joined colliders break it.
+    rank_.resize(bodies_.size());
+    std::vector<uint32_t> order(bodies_.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    auto byId = [&](uint32_t a, uint32_t b) { return bodies_[a].id < bodies_[b].id; };
+    if (!std::is_sorted(order.begin(), order.end(), byId))
+        std::sort(order.begin(), order.end(), byId);
+    for (uint32_t r = 0; r < order.size(); ++r) rank_[order[r]] = r;
 }
 
 void PhysicsWorld::BuildGrid() {
@@ -189,7 +197,7 @@ bool PhysicsWorld::Accepts(uint32_t pi, uint32_t qi) const {
 void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
     out.clear();
     keys_.clear();
-    bool packable = true;
+    const uint64_t n = bodies_.size();
     for (int cz = 0; cz < nz_; ++cz) {
         for (int cx = 0; cx < nx_; ++cx) {
             size_t cell = static_cast<size_t>(cz) * nx_ + cx;
@@ -200,32 +208,32 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
                 for (uint32_t j = i + 1; j < end; ++j) {
                     uint32_t qi = cellItems_[j];
                     const Cull& q = cull_[qi];
-                    if (!p.trigger && !q.trigger) continue;
-                    // A pair sharing several cells is handled in the first of them only.
-                    if (std::max(p.x0, q.x0) != cx || std::max(p.z0, q.z0) != cz) continue;
-                    if ((p.meets & q.layerBit) == 0) continue;
-                    if (p.min.x > q.max.x || p.max.x < q.min.x || p.min.y > q.max.y ||
-                        p.max.y < q.min.y || p.min.z > q.max.z || p.max.z < q.min.z)
-                        continue;
+                    // One branch for all cheap tests: their outcomes are too mixed to predict.
+                    bool candidate =
+                        (p.trigger | q.trigger) &
+                        // a pair sharing several cells is handled in the first of them only
+                        (std::max(p.x0, q.x0) == cx) & (std::max(p.z0, q.z0) == cz) &
+                        ((p.meets & q.layerBit) != 0) & (p.min.x <= q.max.x) &
+                        (p.max.x >= q.min.x) & (p.min.y <= q.max.y) & (p.max.y >= q.min.y) &
+                        (p.min.z <= q.max.z) & (p.max.z >= q.min.z);
+                    if (!candidate) continue;
                     if (!Accepts(pi, qi)) continue;
-                    int64_t pid = bodies_[pi].id, qid = bodies_[qi].id;
-                    bool pFirst = p.trigger && (!q.trigger || pid < qid);
+                    bool pFirst = p.trigger && (!q.trigger || rank_[pi] < rank_[qi]);
                     uint32_t t = pFirst ? pi : qi, o = pFirst ? qi : pi;
-                    uint64_t tid = static_cast<uint64_t>(bodies_[t].id);
-                    uint64_t oid = static_cast<uint64_t>(bodies_[o].id);
-                    if ((tid >> 32) != 0 || (oid >> 32) != 0) packable = false;
-                    keys_.push_back({(tid << 32) | (oid & 0xFFFFFFFFu), t, o});
+                    keys_.push_back({rank_[t] * n + rank_[o], t, o});
                 }
             }
         }
     }
-    if (packable) {
-        std::sort(keys_.begin(), keys_.end());
-    } else {
-        std::sort(keys_.begin(), keys_.end(), [&](const PairKey& a, const PairKey& b) {
-            int64_t at = bodies_[a.trigger].id, bt = bodies_[b.trigger].id;
-            return at != bt ? at < bt : bodies_[a.other].id < bodies_[b.other].id;
-        });
+    // Least-significant-digit radix sort: keys are below n^2, so a few passes of 11 bits.
+    uint64_t maxKey = n * n;
+    for (int shift = 0; shift < 64 && (maxKey >> shift) != 0; shift += 11) {
+        uint32_t counts[2049] = {};
+        for (const PairKey& k : keys_) ++counts[((k.key >> shift) & 2047) + 1];
+        for (int d = 1; d <= 2048; ++d) counts[d] += counts[d - 1];
+        keysSpare_.resize(keys_.size());
+        for (const PairKey& k : keys_) keysSpare_[counts[(k.key >> shift) & 2047]++] = k;
+        keys_.swap(keysSpare_);
     }
     out.reserve(keys_.size());
     for (const PairKey& k : keys_) {

@@ -82,9 +82,8 @@ class PhysicsWorld {
         bool trigger;
     };
     struct PairKey {
-        uint64_t key;  // (trigger id, other id) packed when both fit in 32 bits
+        uint64_t key;  // trigger's rank by id x body count + other's rank
         uint32_t trigger, other;
-        bool operator<(const PairKey& o) const { return key < o.key; }
     };
     struct Contact {
         int64_t triggerId;
@@ -122,7 +121,8 @@ class PhysicsWorld {
     int nx_ = 0, nz_ = 0;
     std::vector<Body> bodies_;
     std::vector<Cull> cull_;
-    std::vector<PairKey> keys_;
+    std::vector<PairKey> keys_, keysSpare_;
+    std::vector<uint32_t> rank_;  // body index -> rank by instance id
     std::vector<uint32_t> fill_;
     std::vector<uint32_t> cellStart_;
     std::vector<uint32_t> cellItems_;

@@ -72,6 +72,9 @@ class AssetHandle {
         return tcs.GetTask();
     }
 
+    // Inside a Task coroutine: `auto sprite = co_await handle;`
+    Task<Result> operator co_await() const { return AsTask(); }
+
     // Gives back this load's reference (destroys the object for an instantiation). A second
     // release logs an error and changes nothing.
     void Release() const;

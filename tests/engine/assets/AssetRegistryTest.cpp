@@ -236,12 +236,15 @@ TEST_F(AssetRegistryTest, ImageAddressesDecodeTheirFileOrMakeAPlaceholder) {
 TEST_F(AssetRegistryTest, AwaitedLoadGivesTheAsset) {
     auto task = [](AssetRegistry& r) -> Task<int> {
         auto cfg = co_await r.LoadAssetAsync<Config>("Config").AsTask();
-        co_return cfg->value;
+        auto again = co_await r.LoadAssetAsync<Config>("Config");
+        co_return cfg->value + again->value;
     }(assets);
     EXPECT_FALSE(task.IsCompleted());
     app.Step();
+    EXPECT_FALSE(task.IsCompleted());  // the second load asked on the first one's frame
+    app.Step();
     ASSERT_TRUE(task.IsCompleted());
-    EXPECT_EQ(task.Result(), 7);
+    EXPECT_EQ(task.Result(), 14);
 }
 
 TEST_F(AssetRegistryTest, SoundAddressesNeedAFileOrARegisteredClip) {

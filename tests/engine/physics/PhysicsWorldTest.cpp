@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -163,6 +164,51 @@ TEST_F(PhysicsWorldTest, ExitsComeBeforeEntersEachSortedByTriggerThenOther) {
     EXPECT_EQ(Take(),
               (Journal{"zoneA exit u1", "u1 exit zoneA", "zoneB exit u2", "u2 exit zoneB",
                        "zoneA enter u2", "u2 enter zoneA", "zoneB enter u1", "u1 enter zoneB"}));
+}
+
+TEST_F(PhysicsWorldTest, ReJoinedColliderStillSortsByItsId) {
+    SphereCollider* zoneA = Sphere("zoneA", {0, 0, 0}, 1.0f);
+    Sphere("zoneB", {10, 0, 0}, 1.0f);
+    zoneA->SetEnabled(false);
+    zoneA->SetEnabled(true);  // now last in registration order
+    Capsule("u1", {10, 0, 0});
+    Capsule("u2", {0, 0, 0});
+    app.Step();
+    EXPECT_EQ(Take(),
+              (Journal{"zoneA enter u2", "u2 enter zoneA", "zoneB enter u1", "u1 enter zoneB"}));
+}
+
+TEST_F(PhysicsWorldTest, GridFindsTheSamePairsAsCheckingEveryPair) {
+    Random rng(99);
+    std::vector<Collider*> all;
+    GameObject* ground = GameObject::Create("ground");
+    ground->transform().SetPosition({50, -0.5f, 50});
+    auto* box = ground->AddComponent<BoxCollider>();
+    box->SetSize({120, 1, 120});
+    box->SetIsTrigger(true);
+    all.push_back(box);
+    for (int i = 0; i < 150; ++i) {
+        Vector3 at{rng.Range(0.0f, 100.0f), rng.Range(0.0f, 2.0f), rng.Range(0.0f, 100.0f)};
+        if (i % 3 == 0) {
+            all.push_back(Capsule("c" + std::to_string(i), at));
+        } else {
+            float radius = i % 10 == 1 ? 15.0f : rng.Range(0.2f, 3.0f);  // a few wide ones
+            all.push_back(Sphere("s" + std::to_string(i), at, radius, i % 2 == 0));
+        }
+    }
+    app.Step();
+    size_t expected = 0;
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            bool touch = (all[i]->isTrigger() || all[j]->isTrigger()) &&
+                         all[i]->WorldShape().Overlaps(all[j]->WorldShape());
+            if (!touch) continue;
+            ++expected;
+            EXPECT_TRUE(physics.AreTouching(*all[i], *all[j]))
+                << all[i]->gameObject()->name() << " / " << all[j]->gameObject()->name();
+        }
+    EXPECT_EQ(physics.contactCount(), expected);
+    EXPECT_GT(expected, 100u);
 }
 
 TEST_F(PhysicsWorldTest, TwoTriggersCountTheLowerIdAsTheTriggerAndSolidPairsNeverTouch) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "data/storage/Database.h"
 #include "data/storage/DbError.h"
@@ -325,6 +326,12 @@ void DbSession::LoadLinks(const RecordSchema& schema,
         }
         sql += " ORDER BY l.\"owner\", l.\"pos\"";
         std::vector<Row> rows = Fetch(sql, params);
+        if (owners.size() > 1) {
+            // The whole link table was read; keep the links of these owners only.
+            std::unordered_set<int64_t> wanted;
+            for (const auto& owner : owners) wanted.insert(owner->seq_);
+            std::erase_if(rows, [&](const Row& row) { return !wanted.contains(SeqOf(row, 0)); });
+        }
         std::vector<std::shared_ptr<DbObject>> targets = Materialize(target, rows, 1);
         std::unordered_map<int64_t, std::vector<std::shared_ptr<DbObject>>> byOwner;
         for (size_t r = 0; r < rows.size(); ++r) byOwner[SeqOf(rows[r], 0)].push_back(targets[r]);
@@ -560,9 +567,12 @@ void DbSession::ReloadLive() {
         const RecordSchema& schema = *it->first.schema;
         auto found = Fetch(schema.SelectSql() + " WHERE \"_seq\" = ?", {DbValue(it->first.seq)});
         if (found.empty()) {
-            // Added by the transaction that was rolled back: a plain value again.
-            object->seq_ = 0;
-            object->session_.reset();
+            // Added by the transaction that was rolled back: a plain value again, unless it was
+            // a removed row re-added, which is bound to its old position by now.
+            if (object->seq_ == it->first.seq) {
+                object->seq_ = 0;
+                object->session_.reset();
+            }
             it = rows_.erase(it);
             continue;
         }

@@ -237,6 +237,23 @@ TEST_F(DatabaseTest, ThrowInsideWriteRollsBackStoreAndMemory) {
     EXPECT_EQ(Reopen().Count<Character>(), 1);
 }
 
+TEST_F(DatabaseTest, RowRemovedAndAddedAgainComesBackOnRollback) {
+    db.Write([&] { db.Add(NewCharacter(1, 4)); });
+    auto character = db.Find<Character>(1);
+    EXPECT_THROW(db.Write([&] {
+        db.Remove(character);
+        character->Level = 3;
+        db.Add(character);
+        throw std::runtime_error("undo");
+    }),
+                 std::runtime_error);
+    EXPECT_TRUE(character->IsManaged());
+    EXPECT_EQ(character->Level, 1);
+    EXPECT_EQ(db.Find<Character>(1), character);
+    db.Write([&] { character->Level = 2; });
+    EXPECT_EQ(Reopen().Find<Character>(1)->Level, 2);
+}
+
 TEST_F(DatabaseTest, DuplicateKeyRollsBackTheWholeTransaction) {
     db.Write([&] { db.Add(NewCharacter(1, 0)); });
     try {

@@ -48,6 +48,8 @@ AssetRegistry::AssetRegistry(Application& app)
 AssetRegistry::~AssetRegistry() {
     app_.RemovePhaseHook(hook_);
     alive_.reset();
+    // Loads that never ended: their callbacks hold handles to them.
+    for (auto& op : pending_) op->completed.clear();
 }
 
 AssetRegistry& AssetRegistry::Current() {

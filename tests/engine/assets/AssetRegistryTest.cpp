@@ -72,6 +72,8 @@ TEST_F(AssetRegistryTest, WaitForCompletionEndsEarlierRequestsFirst) {
     second.Completed([&](auto&) { order.push_back("second"); });
     auto third = assets.LoadAssetAsync<Config>("Config");
 
+    third.Completed([&](auto&) { order.push_back("third"); });  // never ends: the test stops first
+
     auto prefab = second.WaitForCompletion();
     ASSERT_NE(prefab, nullptr);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));

@@ -5,29 +5,76 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderPipeline.h"
 
 namespace engine {
 
 namespace {
+
 bool IsLive(const Camera* c) {
     return c->isActiveAndEnabled() && !c->IsDestroyPending() &&
            !c->gameObject()->IsDestroyPending();
 }
+
+// Enabled cameras of one application, so looking up the main camera (many times a frame, for
+// every HP bar) does not walk the whole scene.
+struct CameraRegistry {
+    explicit CameraRegistry(Application&) {}
+    std::vector<Ref<Camera>> cameras;
+};
+
+CameraRegistry* Registry() {
+    return Application::HasCurrent() ? &Application::Current().Service<CameraRegistry>() : nullptr;
+}
+
+// Position in the scene's hierarchy: the root's index, then sibling indices down to the object.
+std::vector<int> HierarchyKey(const GameObject* go) {
+    std::vector<int> key;
+    const Transform* t = &go->transform();
+    for (; t->parent(); t = t->parent()) key.push_back(t->GetSiblingIndex());
+    const auto& roots = go->world().roots();
+    key.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), t) - roots.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+std::vector<Camera*> LiveCameras() {
+    std::vector<Camera*> out;
+    CameraRegistry* reg = Registry();
+    if (!reg) return out;
+    std::erase_if(reg->cameras, [](const Ref<Camera>& c) { return !c; });
+    for (const auto& c : reg->cameras)
+        if (IsLive(c.get())) out.push_back(c.get());
+    if (out.size() > 1) {
+        std::vector<std::pair<std::vector<int>, Camera*>> keyed;
+        for (Camera* c : out) keyed.emplace_back(HierarchyKey(c->gameObject()), c);
+        std::sort(keyed.begin(), keyed.end());
+        for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].second;
+    }
+    return out;
+}
+
 }  // namespace
 
+void Camera::OnEnable() {
+    if (CameraRegistry* reg = Registry()) reg->cameras.emplace_back(this);
+}
+
+void Camera::OnDisable() {
+    if (CameraRegistry* reg = Registry())
+        std::erase_if(reg->cameras, [this](const Ref<Camera>& c) { return c.get() == this; });
+}
+
 Camera* Camera::main() {
-    if (!Application::HasCurrent()) return nullptr;
-    for (Camera* c : Application::Current().world().FindAll<Camera>())
-        if (IsLive(c) && c->gameObject()->CompareTag(kMainCameraTag)) return c;
+    for (Camera* c : LiveCameras())
+        if (c->gameObject()->CompareTag(kMainCameraTag)) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> out;
-    if (!Application::HasCurrent()) return out;
-    for (Camera* c : Application::Current().world().FindAll<Camera>())
-        if (IsLive(c)) out.push_back(c);
+    std::vector<Camera*> out = LiveCameras();
     std::stable_sort(out.begin(), out.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     return out;

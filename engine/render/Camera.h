@@ -21,6 +21,9 @@ class Camera : public Component {
     // Enabled cameras on active objects, by depth, then hierarchy order.
     static std::vector<Camera*> allCameras();
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     bool orthographic() const { return orthographic_; }
     void SetOrthographic(bool ortho) { orthographic_ = ortho; }
     // Vertical field of view in degrees.

@@ -169,6 +169,22 @@ TEST_F(CameraTest, MainIsTheFirstLiveTaggedCamera) {
     EXPECT_EQ(all[1], ui);
 }
 
+TEST_F(CameraTest, MainFollowsHierarchyOrderNotCreationOrder) {
+    GameObject* first = GameObject::Create("First");
+    GameObject* second = GameObject::Create("Second");
+    Camera* late = Make({0, 0, 0}, {0, 0, 0}, false, "MainCamera");
+    late->gameObject()->SetParent(second);
+    Camera* early = Make({0, 0, 0}, {0, 0, 0}, false, "MainCamera");
+    early->gameObject()->SetParent(first);
+    EXPECT_EQ(Camera::main(), early) << "under the first root";
+    early->gameObject()->SetParent(second);
+    EXPECT_EQ(Camera::main(), late) << "now the second child of the second root";
+    first->transform().SetAsLastSibling();
+    second->transform().SetSiblingIndex(0);
+    late->transform().SetAsLastSibling();
+    EXPECT_EQ(Camera::main(), early);
+}
+
 TEST_F(CameraTest, FollowsTheScreenSizeUnlessFixed) {
     Camera* cam = Make({0, 0, 0}, {0, 0, 0});
     EXPECT_EQ(cam->pixelWidth(), engine::RenderPipeline::kDefaultWidth);

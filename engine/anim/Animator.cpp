@@ -38,7 +38,29 @@ void Animator::SetController(AnimatorControllerPtr controller) {
     if (controller) controller->Validate();
     controller_ = std::move(controller);
     warned_.clear();
+    Compile();
     ResetToDefault();
+}
+
+void Animator::Compile() {
+    clips_.clear();
+    resolved_.clear();
+    firstOfState_.clear();
+    if (!controller_) return;
+    auto resolve = [&](const AnimatorTransition& t) {
+        Resolved r;
+        r.destination = controller_->FindState(t.destination);
+        for (const AnimatorCondition& c : t.conditions)
+            r.params.push_back(controller_->FindParameter(c.parameter));
+        resolved_.push_back(std::move(r));
+    };
+    for (const AnimatorState& s : controller_->states()) {
+        clips_.push_back(s.clip.empty() ? nullptr : controller_->FindClip(s.clip));
+        firstOfState_.push_back(resolved_.size());
+        for (const AnimatorTransition& t : s.transitions) resolve(t);
+    }
+    firstAny_ = resolved_.size();
+    for (const AnimatorTransition& t : controller_->anyStateTransitions()) resolve(t);
 }
 
 void Animator::ResetToDefault() {
@@ -58,9 +80,7 @@ void Animator::Enter(int state, double time) {
 }
 
 const AnimationClip* Animator::Clip(int state) const {
-    if (!controller_ || state < 0) return nullptr;
-    const std::string& name = controller_->states()[state].clip;
-    return name.empty() ? nullptr : controller_->FindClip(name);
+    return controller_ && state >= 0 ? clips_[state] : nullptr;
 }
 
 int Animator::Param(std::string_view name, AnimatorParameterType type, const char* op) const {
@@ -162,9 +182,10 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const {
     return info;
 }
 
-bool Animator::Holds(const AnimatorTransition& t) const {
-    for (const AnimatorCondition& c : t.conditions) {
-        const Value& v = values_[controller_->FindParameter(c.parameter)];
+bool Animator::Holds(const AnimatorTransition& t, const Resolved& r) const {
+    for (size_t k = 0; k < t.conditions.size(); ++k) {
+        const AnimatorCondition& c = t.conditions[k];
+        const Value& v = values_[r.params[k]];
         bool ok = false;
         switch (c.mode) {
             case AnimatorConditionMode::If:
@@ -191,13 +212,11 @@ bool Animator::Holds(const AnimatorTransition& t) const {
     return true;
 }
 
-void Animator::Take(const AnimatorTransition& t) {
-    for (const AnimatorCondition& c : t.conditions) {
-        int i = controller_->FindParameter(c.parameter);
+void Animator::Take(const Resolved& r) {
+    for (int i : r.params)
         if (controller_->parameters()[i].type == AnimatorParameterType::Trigger)
             values_[i].flag = false;
-    }
-    Enter(controller_->FindState(t.destination), 0);
+    Enter(r.destination, 0);
 }
 
 void Animator::Dispatch(const std::string& functionName) {
@@ -237,11 +256,12 @@ bool Animator::Run(double span, double& left) {
     fresh_ = false;
     const uint64_t gen = generation_;
 
+    const int state = state_;
     if (!clip) {
         stateTime_ = t1;
-        for (const AnimatorTransition& t : st.transitions)
-            if (t.hasExitTime && Holds(t)) {
-                Take(t);
+        for (size_t i = 0; i < st.transitions.size(); ++i)
+            if (st.transitions[i].hasExitTime && Holds(st.transitions[i], Of(state, i))) {
+                Take(Of(state, i));
                 return true;
             }
         return false;
@@ -249,14 +269,15 @@ bool Animator::Run(double span, double& left) {
 
     // Everything the play head reaches in (lower, t1], as (cycle, time in cycle, kind, index)
     // so that a loop's end comes before the next loop's start even when their sums round apart.
-    struct Moment {
-        long cycle;
-        double at;  // seconds into the cycle
-        int kind;   // 0 event, 1 exit check
-        size_t index;
-    };
     const double L = clip->length;
     std::vector<Moment> moments;
+    moments.swap(scratch_);  // reused; a nested step on this animator just makes its own
+    moments.clear();
+    struct GiveBack {
+        std::vector<Moment>& from;
+        std::vector<Moment>& to;
+        ~GiveBack() { to.swap(from); }
+    } giveBack{moments, scratch_};
     auto consider = [&](long cycle, double at, int kind, size_t index) {
         double m = cycle * L + at;
         if (m > lower && m <= t1 + kEps) moments.push_back({cycle, at, kind, index});
@@ -290,19 +311,22 @@ bool Animator::Run(double span, double& left) {
             continue;
         }
         const AnimatorTransition& t = st.transitions[m.index];
-        if (!Holds(t)) continue;
+        if (!Holds(t, Of(state, m.index))) continue;
         left = std::max(0.0, t1 - (m.cycle * L + m.at));
-        Take(t);
+        Take(Of(state, m.index));
         return true;
     }
     stateTime_ = t1;
     // A clip that does not loop rests on its last frame, where its exit stays open.
     if (!clip->loop)
-        for (const AnimatorTransition& t : st.transitions)
-            if (t.hasExitTime && std::max(0.0f, t.exitTime) * L <= t1 + kEps && Holds(t)) {
-                Take(t);
+        for (size_t i = 0; i < st.transitions.size(); ++i) {
+            const AnimatorTransition& t = st.transitions[i];
+            if (t.hasExitTime && std::max(0.0f, t.exitTime) * L <= t1 + kEps &&
+                Holds(t, Of(state, i))) {
+                Take(Of(state, i));
                 return true;
             }
+        }
     return false;
 }
 
@@ -324,16 +348,19 @@ void Animator::Advance(float dt) {
         span = rate > 0 ? left / rate * newRate : 0.0;
         rate = newRate;
     }
-    for (const AnimatorTransition& t : controller_->anyStateTransitions()) {
-        if (!t.canTransitionToSelf && controller_->FindState(t.destination) == state_) continue;
-        if (Holds(t)) {
-            Take(t);
+    const auto& any = controller_->anyStateTransitions();
+    for (size_t i = 0; i < any.size(); ++i) {
+        const Resolved& r = resolved_[firstAny_ + i];
+        if (!any[i].canTransitionToSelf && r.destination == state_) continue;
+        if (Holds(any[i], r)) {
+            Take(r);
             return;
         }
     }
-    for (const AnimatorTransition& t : controller_->states()[state_].transitions)
-        if (!t.hasExitTime && Holds(t)) {
-            Take(t);
+    const auto& own = controller_->states()[state_].transitions;
+    for (size_t i = 0; i < own.size(); ++i)
+        if (!own[i].hasExitTime && Holds(own[i], Of(state_, i))) {
+            Take(Of(state_, i));
             return;
         }
 }

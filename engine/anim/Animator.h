@@ -79,12 +79,27 @@ class Animator : public Component {
         double number = 0;  // holds ints exactly
         bool flag = false;
     };
+    // A transition with its names looked up once, when the controller is set.
+    struct Resolved {
+        int destination = -1;
+        std::vector<int> params;  // one per condition
+    };
+    struct Moment {
+        long cycle;
+        double at;  // seconds into the cycle
+        int kind;   // 0 event, 1 exit check
+        size_t index;
+    };
+    void Compile();
+    const Resolved& Of(int state, size_t transition) const {
+        return resolved_[firstOfState_[state] + transition];
+    }
     int Param(std::string_view name, AnimatorParameterType type, const char* op) const;
     void ResetToDefault();
     void Enter(int state, double time);
     const AnimationClip* Clip(int state) const;
-    bool Holds(const AnimatorTransition& t) const;
-    void Take(const AnimatorTransition& t);
+    bool Holds(const AnimatorTransition& t, const Resolved& r) const;
+    void Take(const Resolved& r);
     // Moves the play head from stateTime_ by `span`; true when an exit-time transition left the
     // state, with the unused part of the span in `left`.
     bool Run(double span, double& left);
@@ -92,6 +107,11 @@ class Animator : public Component {
     void Dispatch(const std::string& functionName);
 
     AnimatorControllerPtr controller_;
+    std::vector<const AnimationClip*> clips_;  // per state
+    std::vector<Resolved> resolved_;           // each state's transitions, then any-state ones
+    std::vector<size_t> firstOfState_;
+    size_t firstAny_ = 0;
+    std::vector<Moment> scratch_;
     std::vector<Value> values_;
     int state_ = -1;
     double stateTime_ = 0;

@@ -50,6 +50,7 @@ class PhysicsWorld {
 
     // Broadphase cell edge in world units; 0 picks one from the colliders' sizes each pass.
     void SetCellSize(float size) { cellSize_ = size < 0 ? 0 : size; }
+    float lastCellSize() const { return cellUsed_; }
 
     // Runs in the physics phase; public for tools and benchmarks.
     void ContactPass();
@@ -94,9 +95,6 @@ class PhysicsWorld {
         uint64_t otherToken;
         bool operator<(const Contact& o) const {
             return triggerId != o.triggerId ? triggerId < o.triggerId : otherId < o.otherId;
-        }
-        bool SameKey(const Contact& o) const {
-            return triggerId == o.triggerId && otherId == o.otherId;
         }
     };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A view into the world: the perspective main camera over the battlefield or an orthographic UI
 // camera. Converts between world points, screen pixels (y-up) and rays.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,13 @@ class Camera : public Component {
     void SetFarClipPlane(float d) { far_ = d; }
     float depth() const { return depth_; }
     void SetDepth(float d) { depth_ = d; }
+    // Object layers (bit n for layer n) this camera draws; all by default. A UI camera usually
+    // keeps only the UI layer, so it does not draw the world a second time.
+    uint32_t cullingMask() const { return cullingMask_; }
+    void SetCullingMask(uint32_t mask) { cullingMask_ = mask; }
+    bool Sees(int layer) const {
+        return layer >= 0 && layer < 32 && (cullingMask_ & (1u << layer)) != 0;
+    }
     Color backgroundColor() const { return background_; }
     void SetBackgroundColor(Color c) { background_ = c; }
 
@@ -88,6 +96,7 @@ class Camera : public Component {
     float near_ = 0.3f;
     float far_ = 1000.0f;
     float depth_ = 0.0f;
+    uint32_t cullingMask_ = 0xFFFFFFFFu;
     Color background_ = Color::FromRgba32(49, 77, 121);
     Rect viewport_{0, 0, 1, 1};
     int targetWidth_ = 0;

@@ -17,17 +17,26 @@ EffectsRenderer::~EffectsRenderer() {
 }
 
 void EffectsRenderer::Draw(Renderer& renderer, const Camera* camera) {
-    if (!camera) camera = Camera::main();
-    if (!camera) return;
+    if (camera) {
+        DrawThrough(renderer, *camera);
+        return;
+    }
+    for (Camera* c : Camera::allCameras()) DrawThrough(renderer, *c);
+}
+
+void EffectsRenderer::DrawThrough(Renderer& renderer, const Camera& cam) {
+    const Camera* camera = &cam;
     WorldToScreen project = [camera](Vector3 world, Vector2& screen) {
         if (camera->WorldToScreenPoint(world).z > camera->farClipPlane()) return false;
         return camera->TryWorldToScreen(world, screen);
     };
     World& world = app_.world();
     for (LineRenderer* line : world.FindAll<LineRenderer>())
-        if (line->isActiveAndEnabled()) line->Draw(renderer, project);
+        if (line->isActiveAndEnabled() && camera->Sees(line->gameObject()->layer()))
+            line->Draw(renderer, project);
     for (ParticleSystem* particles : world.FindAll<ParticleSystem>())
-        if (particles->isActiveAndEnabled()) particles->Draw(renderer, project);
+        if (particles->isActiveAndEnabled() && camera->Sees(particles->gameObject()->layer()))
+            particles->Draw(renderer, project);
 }
 
 }  // namespace engine

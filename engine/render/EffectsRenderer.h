@@ -1,6 +1,7 @@
 #pragma once
-// The effects pass: line renderers, then particle systems, drawn through the main camera over
-// the world's shapes and sprites. An Application service, made with the WorldRenderer.
+// The effects pass: line renderers, then particle systems, drawn over the world's shapes and
+// sprites through each camera that sees their layer. An Application service, made with the
+// WorldRenderer.
 #include <cstdint>
 
 #include "engine/core/Ref.h"
@@ -18,10 +19,11 @@ class EffectsRenderer {
     EffectsRenderer(const EffectsRenderer&) = delete;
     EffectsRenderer& operator=(const EffectsRenderer&) = delete;
 
-    // Through `camera`, or the main camera; nothing without one.
+    // Through `camera`, or through every enabled camera by depth.
     void Draw(Renderer& renderer, const Camera* camera = nullptr);
 
   private:
+    void DrawThrough(Renderer& renderer, const Camera& camera);
     Application& app_;
     uint64_t pass_ = 0;
 };

@@ -37,9 +37,16 @@ void WorldRenderer::Unregister(const IWorldDrawable& drawable) {
 
 void WorldRenderer::Draw(Renderer& renderer, const Camera* camera) {
     std::erase_if(entries_, [](const Entry& e) { return !e.owner; });
-    if (!camera) camera = camera_ ? camera_.get() : Camera::main();
-    if (!camera) return;
+    if (!camera && camera_) camera = camera_.get();
+    if (camera) {
+        DrawThrough(renderer, *camera);
+        return;
+    }
+    for (Camera* c : Camera::allCameras()) DrawThrough(renderer, *c);
+}
 
+void WorldRenderer::DrawThrough(Renderer& renderer, const Camera& cam) {
+    const Camera* camera = &cam;
     // Sorting layers are the UI's list; without the UI everything is on one layer.
     CanvasSystem* canvases = app_.FindService<CanvasSystem>();
     auto layerOf = [&](const std::string& name) {
@@ -59,7 +66,7 @@ void WorldRenderer::Draw(Renderer& renderer, const Camera* camera) {
     items.reserve(entries_.size());
     for (const Entry& e : entries_) {
         Component* owner = e.owner.get();
-        if (!owner->isActiveAndEnabled()) continue;
+        if (!owner->isActiveAndEnabled() || !camera->Sees(owner->gameObject()->layer())) continue;
         float depth = camera->WorldToScreenPoint(owner->transform().position()).z;
         items.push_back(
             {e.drawable, nullptr, defaultLayer, e.drawable->sortingOrder(), depth, e.seq});
@@ -67,7 +74,7 @@ void WorldRenderer::Draw(Renderer& renderer, const Camera* camera) {
     // Sprites come after every registered drawable of the same keys, in hierarchy order.
     uint64_t spriteSeq = nextSeq_;
     for (SpriteRenderer* s : app_.world().FindAll<SpriteRenderer>()) {
-        if (!s->enabled() || !s->sprite()) continue;
+        if (!s->enabled() || !s->sprite() || !camera->Sees(s->gameObject()->layer())) continue;
         float depth = camera->WorldToScreenPoint(s->transform().position()).z;
         items.push_back(
             {nullptr, s, layerOf(s->sortingLayerName()), s->sortingOrder(), depth, spriteSeq++});

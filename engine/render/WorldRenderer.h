@@ -1,6 +1,7 @@
 #pragma once
 // The world pass: draws every registered IWorldDrawable and every world SpriteRenderer through
-// the main camera, by sorting layer, then sorting order, then back to front.
+// each camera (by depth) that sees their object's layer, by sorting layer, then sorting order,
+// then back to front.
 // An Application service; it adds itself to the RenderPipeline when first used, together with
 // the EffectsRenderer that draws lines and particles over it.
 #include <cstdint>
@@ -30,12 +31,13 @@ class WorldRenderer {
     void Unregister(const IWorldDrawable& drawable);
     size_t registeredCount() const { return entries_.size(); }
 
-    // Draws through `camera`, or through the main camera when none is given; nothing without one.
+    // Draws through `camera`, or through every enabled camera by depth when none is given.
     void Draw(Renderer& renderer, const Camera* camera = nullptr);
-    // Draws through this camera instead of the main camera.
+    // Draws through this camera only.
     void SetCamera(Camera* camera) { camera_ = camera; }
 
   private:
+    void DrawThrough(Renderer& renderer, const Camera& camera);
     static void DrawSprite(Renderer& renderer, const Camera& camera, const SpriteRenderer& sprite);
     struct Entry {
         Ref<Component> owner;

@@ -115,6 +115,37 @@ TEST_F(WorldRendererTest, NothingWithoutACamera) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"m"}));
 }
 
+TEST_F(WorldRendererTest, EachCameraDrawsTheLayersItSeesByDepth) {
+    constexpr int kGroundLayer = 8, kUiLayer = 5;
+    auto* groundCamGo = GameObject::Create("Battlefield Camera");
+    Camera* groundCam = groundCamGo->AddComponent<Camera>();
+    groundCam->SetOrthographic(true);
+    groundCam->SetOrthographicSize(10);
+    groundCam->SetTargetSize(1000, 1000);
+    groundCam->SetDepth(-1);
+    groundCam->SetCullingMask(1u << kGroundLayer);
+    auto* uiCam = GameObject::Create("UI Camera")->AddComponent<Camera>();
+    uiCam->SetOrthographic(true);
+    uiCam->SetDepth(5);
+    uiCam->SetCullingMask(1u << kUiLayer);
+    cam->SetCullingMask(~(1u << kGroundLayer | 1u << kUiLayer));
+
+    ShapeRenderer* ground = Shape(ShapeKind::Box, {2, 0, 10}, {1, 1, 1});
+    ground->gameObject()->SetLayer(kGroundLayer);
+    ground->SetColor(Color::green());
+    Shape(ShapeKind::Circle, {0, 0, 10}, {1, 1, 1});  // default layer: the main camera's
+
+    auto calls = Draw();
+    ASSERT_EQ(calls.size(), 2u) << "each shape once, the UI camera draws neither";
+    EXPECT_EQ(calls[0].kind, "Quad") << "the lower-depth camera draws first";
+    EXPECT_NEAR(calls[0].points[0].x, 500 + (2 - 0.5f) * 50, 1e-2f) << "orthographic: 50 px/unit";
+    EXPECT_EQ(calls[1].kind, "Circle");
+
+    groundCamGo->transform().SetPosition({2, 0, 0});  // the battlefield camera pans
+    calls = Draw();
+    EXPECT_NEAR(calls[0].points[0].x, 500 - 0.5f * 50, 1e-2f);
+}
+
 TEST_F(WorldRendererTest, ShapesProjectThroughTheCamera) {
     // fov 90 on 1000 px: at distance d, one world unit is 500/d pixels.
     Shape(ShapeKind::Circle, {0, 0, 10}, {2, 2, 2}, "GO");

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,14 @@ void Canvas::Awake() {
     // A canvas is what makes the UI services run: layout after LateUpdate, input before Update.
     CanvasSystem::Current();
     EventSystem::Current();
+}
+
+Camera* Canvas::worldCamera() const {
+    return worldCamera_.get();
+}
+
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = Ref<Camera>(camera);
 }
 
 RectTransform* Canvas::rectTransform() const {

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
@@ -19,9 +20,9 @@ class Canvas final : public Component {
 
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode m) { renderMode_ = m; }
-    // The camera of a camera-space or world-space canvas (an engine Camera component).
-    Component* worldCamera() const { return worldCamera_.get(); }
-    void SetWorldCamera(Component* camera) { worldCamera_ = Ref<Component>(camera); }
+    // The camera of a camera-space or world-space canvas; camera canvases sort by its depth.
+    Camera* worldCamera() const;
+    void SetWorldCamera(Camera* camera);
     const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     int sortingOrder() const { return sortingOrder_; }
@@ -47,7 +48,7 @@ class Canvas final : public Component {
 
   private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
-    Ref<Component> worldCamera_;
+    Ref<Camera> worldCamera_;
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
     float planeDistance_ = 100.0f;

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -47,7 +48,7 @@ int CanvasSystem::SortingLayerIndex(const std::string& name) const {
 
 std::vector<Canvas*> CanvasSystem::CanvasesInDrawOrder() {
     struct Entry {
-        std::tuple<int, int, int, float, size_t> key;
+        std::tuple<int, float, int, int, float, size_t> key;
         Canvas* canvas;
     };
     std::vector<Entry> entries;
@@ -59,9 +60,16 @@ std::vector<Canvas*> CanvasSystem::CanvasesInDrawOrder() {
         int tier = mode == RenderMode::WorldSpace          ? 0
                    : mode == RenderMode::ScreenSpaceCamera ? 1
                                                            : 2;
-        float depth = mode == RenderMode::ScreenSpaceCamera ? -c->rootCanvas()->planeDistance() : 0;
-        entries.push_back(
-            {{tier, SortingLayerIndex(c->sortingLayerName()), c->sortingOrder(), depth, seq}, c});
+        Canvas* root = c->rootCanvas();
+        float cameraDepth = 0, plane = 0;
+        if (mode == RenderMode::ScreenSpaceCamera) {
+            // Cameras draw in depth order; on one camera a nearer plane is on top.
+            if (Camera* cam = root->worldCamera()) cameraDepth = cam->depth();
+            plane = -root->planeDistance();
+        }
+        entries.push_back({{tier, cameraDepth, SortingLayerIndex(c->sortingLayerName()),
+                            c->sortingOrder(), plane, seq},
+                           c});
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.key < b.key; });

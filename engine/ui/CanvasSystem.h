@@ -37,8 +37,9 @@ class CanvasSystem {
     int SortingLayerIndex(const std::string& name) const;
 
     // Canvases that sort on their own (roots and overriding nested ones), bottom first:
-    // world canvases, then camera canvases, then overlay canvases, each by sorting layer and
-    // order (camera canvases: a nearer plane above), then hierarchy order.
+    // world canvases, then camera canvases (by their camera's depth), then overlay canvases,
+    // each by sorting layer and order (camera canvases: a nearer plane above), then hierarchy
+    // order.
     std::vector<Canvas*> CanvasesInDrawOrder();
     // The active graphics a sorting canvas draws, in hierarchy order.
     std::vector<Graphic*> GraphicsOf(Canvas* canvas);

@@ -23,9 +23,21 @@ void UiDrawContext::FillRect(const Rect& r, Color c) const {
 }
 
 void UiDrawContext::DrawSprite(const Sprite& s, const Rect& r, Color c, float fill) const {
-    // The renderer cannot crop a sprite vertically, so a partly clipped sprite draws whole.
     if (c.a <= 0 || fill <= 0 || !Visible(r)) return;
-    renderer_.DrawSprite(s, r, c, fill);
+    Rect shown{r.x, r.y, r.width * std::min(fill, 1.0f), r.height};
+    if (!clip_ || (clip_->xMin() <= shown.xMin() && clip_->yMin() <= shown.yMin() &&
+                   clip_->xMax() >= shown.xMax() && clip_->yMax() >= shown.yMax())) {
+        renderer_.DrawSprite(s, r, c, fill);
+        return;
+    }
+    // Partly masked: draw only the visible part of the image.
+    Rect v = Intersect(shown, *clip_);
+    if (v.width <= 0 || v.height <= 0) return;
+    Vector2 uvMin{(v.xMin() - r.x) / r.width, (v.yMin() - r.y) / r.height};
+    Vector2 uvMax{(v.xMax() - r.x) / r.width, (v.yMax() - r.y) / r.height};
+    Vector2 corners[4] = {{v.xMin(), v.yMin()}, {v.xMax(), v.yMin()}, {v.xMax(), v.yMax()},
+                          {v.xMin(), v.yMax()}};
+    renderer_.DrawSpriteQuad(s, corners, c, uvMin, uvMax);
 }
 
 void UiDrawContext::DrawText(std::string_view utf8, const Rect& r, const TextStyle& style) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UiScene.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
@@ -103,6 +104,19 @@ TEST_F(EventSystemTest, RaycastOrderAcrossCanvases) {
             names.push_back(h.name());
         EXPECT_EQ(names, c.topmostFirst);
     }
+}
+
+TEST_F(EventSystemTest, CameraCanvasesSortByTheirCameraDepthFirst) {
+    auto* front = engine::GameObject::Create("FrontCam")->AddComponent<engine::Camera>();
+    front->SetDepth(5);
+    auto* back = engine::GameObject::Create("BackCam")->AddComponent<engine::Camera>();
+    auto* a = uitest::MakeCanvas("A", engine::RenderMode::ScreenSpaceCamera, 0);
+    a->SetWorldCamera(front);
+    auto* b = uitest::MakeCanvas("B", engine::RenderMode::ScreenSpaceCamera, 50);
+    b->SetWorldCamera(back);
+    FullImage(a, "OnFront");
+    FullImage(b, "OnBack");
+    EXPECT_EQ(HitNames({5, 5}), (std::vector<std::string>{"OnFront", "OnBack"}));
 }
 
 TEST_F(EventSystemTest, WithinACanvasLaterSiblingsAndOverridingCanvasesAreOnTop) {

@@ -17,6 +17,7 @@ struct DrawCall {
     bool bold = false;
     float fill = 1;
     engine::Vector2 corners[4];
+    engine::Vector2 uvMin, uvMax;
 };
 
 class RecordingRenderer final : public engine::Renderer {
@@ -54,6 +55,14 @@ class RecordingRenderer final : public engine::Renderer {
     void FillQuad(const engine::Vector2 corners[4], engine::Color c) override {
         DrawCall d{"quad", {}, c};
         for (int i = 0; i < 4; ++i) d.corners[i] = corners[i];
+        calls.push_back(d);
+    }
+    void DrawSpriteQuad(const engine::Sprite& s, const engine::Vector2 corners[4],
+                        engine::Color c, engine::Vector2 uvMin, engine::Vector2 uvMax) override {
+        DrawCall d{"spritequad", {}, c, s.address};
+        for (int i = 0; i < 4; ++i) d.corners[i] = corners[i];
+        d.uvMin = uvMin;
+        d.uvMax = uvMax;
         calls.push_back(d);
     }
     const engine::TextMeasurer& textMeasurer() const override { return measurer_; }

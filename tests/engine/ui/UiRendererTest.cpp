@@ -101,9 +101,17 @@ TEST_F(UiRendererTest, MasksCutRectanglesAndDropWhatLiesOutside) {
     view->gameObject()->AddComponent<engine::RectMask2D>();
     uitest::MakeNode<engine::Image>("Half", view, 50, 50, 100, 100);
     uitest::MakeNode<engine::Image>("Outside", view, 300, 0, 10, 10);
+    auto* icon = SpriteImage(view, "icon");  // 100 x 100 at (100, 100)
+    icon->rectTransform()->SetAnchoredPosition({-50, 0});
     Draw();
-    ASSERT_EQ(out.calls.size(), 1u);
+    ASSERT_EQ(out.calls.size(), 2u);
     EXPECT_EQ(out.calls[0].rect, (Rect{150, 150, 50, 50}));
+    // Only the right half of the icon shows, with the right half of its image.
+    EXPECT_EQ(out.calls[1].kind, "spritequad");
+    EXPECT_EQ(out.calls[1].corners[0], (engine::Vector2{100, 100}));
+    EXPECT_EQ(out.calls[1].corners[2], (engine::Vector2{150, 200}));
+    EXPECT_EQ(out.calls[1].uvMin, (engine::Vector2{0.5f, 0}));
+    EXPECT_EQ(out.calls[1].uvMax, (engine::Vector2{1, 1}));
 }
 
 // Two quads and a lone triangle, in local units.

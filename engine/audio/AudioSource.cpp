@@ -24,6 +24,10 @@ void AudioSource::Play() {
         AudioSystem::Current().Register(this);
         registered_ = true;
     }
+    if (playing_ && paused_) {
+        paused_ = false;  // a paused source carries on where it stopped
+        return;
+    }
     playing_ = clip_ != nullptr;
     paused_ = false;
     time_ = 0;

@@ -29,7 +29,8 @@ class AudioSource : public Component {
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
-    // From the start; logs a warning and does nothing on a disabled source.
+    // From the start (a paused source resumes instead); logs a warning and does nothing on a
+    // disabled source.
     void Play();
     void Stop();
     void Pause();

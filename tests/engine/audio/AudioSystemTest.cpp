@@ -137,9 +137,13 @@ TEST_F(AudioSystemTest, LoopingPauseAndStop) {
     app.StepFrames(30);
     EXPECT_TRUE(s->isPaused());
     EXPECT_NEAR(s->time(), 0.5, 1e-6);
-    s->UnPause();
+    s->Play();  // resumes a paused source
     app.StepFrames(6);
     EXPECT_NEAR(s->time(), 0.6, 1e-6);
+    s->Pause();
+    s->UnPause();
+    s->Play();  // restarts a playing one
+    EXPECT_EQ(s->time(), 0.0);
     s->Stop();
     EXPECT_FALSE(s->isPlaying());
     EXPECT_EQ(s->time(), 0.0);

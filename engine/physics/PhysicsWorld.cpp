@@ -118,9 +118,10 @@ void PhysicsWorld::GatherBodies() {
                c->GetInstanceID(),
                go->layer(),
                c->isTrigger()};
-        if (!LayerValid(b.layer)) b.layer = 0;
-        cull_.push_back({b.shape.min, b.shape.max, 0, 0, 0, 0, 1u << b.layer, layerMatrix_[b.layer],
-                         b.trigger});
+        // An object on no real layer meets nothing, as sphere queries never find it either.
+        bool valid = LayerValid(b.layer);
+        cull_.push_back({b.shape.min, b.shape.max, 0, 0, 0, 0, valid ? 1u << b.layer : 0u,
+                         valid ? layerMatrix_[b.layer] : 0u, b.trigger});
         bodies_.push_back(b);
     }
     // Registration order is nearly id order; only re-joined colliders break it.

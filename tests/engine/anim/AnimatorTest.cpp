@@ -236,6 +236,22 @@ TEST_F(AnimatorTest, DeactivatingTheObjectResetsButDisablingTheAnimatorPauses) {
     EXPECT_FALSE(animator->GetBool("Attack"));
 }
 
+TEST_F(AnimatorTest, PlayFromAnEventHandlerDropsTheRestOfTheOldState) {
+    struct Interrupter : Component, IAnimationEventReceiver {
+        bool OnAnimationEvent(std::string_view name) override {
+            if (name == "AnimationEvent_OnAttack") GetComponent<Animator>()->Play("Wait");
+            return true;
+        }
+    };
+    unit->AddComponent<Interrupter>();
+    animator->SetSpeed(90.0f);  // 1.5 s of clip per step: hit, clip end and the next hit
+    animator->SetBool("Attack", true);
+    app.Step();
+    app.Step();
+    EXPECT_EQ(fighter->events, (std::vector<std::string>{"AnimationEvent_OnAttack"}));
+    EXPECT_TRUE(animator->IsInState("Wait"));
+}
+
 TEST_F(AnimatorTest, ReceiverThatDestroysTheObjectEndsTheStep) {
     struct Killer : Component, IAnimationEventReceiver {
         int calls = 0;

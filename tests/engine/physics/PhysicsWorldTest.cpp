@@ -72,7 +72,7 @@ TEST_F(PhysicsWorldTest, CapsuleCrossingTriggerSphereEntersAndExitsOnceWhereLaye
         int capsuleLayer;
         bool ignored;
     };
-    const Case cases[] = {{6, false}, {9, true}};
+    const Case cases[] = {{6, false}, {9, true}, {40, true}};  // 40: no such layer
     for (const Case& c : cases) {
         Application local;
         Journal log;

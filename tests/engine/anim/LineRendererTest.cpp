@@ -43,8 +43,8 @@ TEST_F(LineRendererTest, DrawsSegmentsWithWidthAndColourAlongTheLength) {
     line->endWidth = 0.6f;
     line->startColor = Color::red();
     line->endColor = Color::blue();
-    enginetest::RecordingRenderer r;
-    line->Draw(r, enginetest::TopDown);
+    animtest::RecordingRenderer r;
+    line->Draw(r, animtest::TopDown);
     ASSERT_EQ(r.lines.size(), 2u);
     EXPECT_FLOAT_EQ(r.lines[0].b.x, 10.0f);
     EXPECT_FLOAT_EQ(r.lines[0].width, 3.0f);  // width 0.3 at a quarter of the way, 10 px/unit
@@ -56,26 +56,26 @@ TEST_F(LineRendererTest, TextureScaleAndOffsetMoveTheBands) {
     line->SetPositions({{0, 0, 0}, {4, 0, 0}});
     line->material().mainTexture = std::make_shared<Sprite>();
     line->material().mainTextureScale = {2, 1};  // two repeats: four bands
-    enginetest::RecordingRenderer r;
-    line->Draw(r, enginetest::TopDown);
+    animtest::RecordingRenderer r;
+    line->Draw(r, animtest::TopDown);
     ASSERT_EQ(r.lines.size(), 4u);
     EXPECT_FLOAT_EQ(r.lines[0].b.x, 10.0f);
     EXPECT_GT(r.lines[0].color.a, r.lines[1].color.a);
 
     line->material().mainTextureOffset = {0.25f, 0};  // a quarter repeat: bands shift half a band
     r.lines.clear();
-    line->Draw(r, enginetest::TopDown);
+    line->Draw(r, animtest::TopDown);
     ASSERT_EQ(r.lines.size(), 5u);
     EXPECT_FLOAT_EQ(r.lines[0].b.x, 5.0f);
 }
 
 TEST_F(LineRendererTest, NothingToDrawWhenHiddenOrShort) {
-    enginetest::RecordingRenderer r;
+    animtest::RecordingRenderer r;
     line->SetPositions({{0, 0, 0}});
-    line->Draw(r, enginetest::TopDown);
+    line->Draw(r, animtest::TopDown);
     line->SetPositions({{0, 0, 0}, {1, 0, 0}});
     line->SetEnabled(false);
-    line->Draw(r, enginetest::TopDown);
+    line->Draw(r, animtest::TopDown);
     EXPECT_TRUE(r.lines.empty());
 }
 

@@ -271,15 +271,15 @@ TEST_F(ParticleSystemTest, DrawsLiveParticlesAtTheirScreenPoints) {
     ParticleSystem* ps = Still(go, 2);
     ps->main().startSize = 0.4f;
     app.Step();
-    enginetest::RecordingRenderer r;
-    ps->Draw(r, enginetest::TopDown);
+    animtest::RecordingRenderer r;
+    ps->Draw(r, animtest::TopDown);
     ASSERT_EQ(r.circles.size(), 2u);
     EXPECT_FLOAT_EQ(r.circles[0].centre.x, 20.0f);
     EXPECT_FLOAT_EQ(r.circles[0].centre.y, 30.0f);
     EXPECT_FLOAT_EQ(r.circles[0].radius, 2.0f);
     go->SetActive(false);
     r.circles.clear();
-    ps->Draw(r, enginetest::TopDown);
+    ps->Draw(r, animtest::TopDown);
     EXPECT_TRUE(r.circles.empty());
 }
 

@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMeasurer.h"
 
-namespace enginetest {
+namespace animtest {
 
 class RecordingRenderer : public engine::Renderer {
   public:
@@ -50,4 +50,4 @@ inline bool TopDown(engine::Vector3 world, engine::Vector2& screen) {
     return true;
 }
 
-}  // namespace enginetest
+}  // namespace animtest

@@ -75,8 +75,6 @@ TEST_F(PhysicsWorldTest, CapsuleCrossingTriggerSphereEntersAndExitsOnceWhereLaye
     const Case cases[] = {{6, false}, {9, true}, {40, true}};  // 40: no such layer
     for (const Case& c : cases) {
         Application local;
-        Journal log;
-        journal.swap(log);
         PhysicsWorld& world = local.Service<PhysicsWorld>();
         world.IgnoreLayerCollision(9, 0);
         Sphere("zone", {0, 0, 0}, 2.0f);
@@ -89,7 +87,6 @@ TEST_F(PhysicsWorldTest, CapsuleCrossingTriggerSphereEntersAndExitsOnceWhereLaye
         if (!c.ignored)
             expected = {"zone enter unit", "unit enter zone", "zone exit unit", "unit exit zone"};
         EXPECT_EQ(Take(), expected) << "capsule layer " << c.capsuleLayer;
-        journal.swap(log);
     }
 }
 

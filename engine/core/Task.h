@@ -67,8 +67,57 @@ struct TaskPromiseBase {
 };
 }  // namespace detail
 
+namespace detail {
+// What every task handle offers, whatever its result type.
 template <class T>
-class Task {
+class TaskHandle {
+  public:
+    TaskHandle() = default;
+    explicit TaskHandle(std::shared_ptr<TaskState<T>> st) : state_(std::move(st)) {}
+
+    bool Valid() const { return static_cast<bool>(state_); }
+    bool IsCompleted() const { return state_ && state_->done; }
+    bool IsFaulted() const { return IsCompleted() && state_->error; }
+    bool IsCompletedSuccessfully() const { return IsCompleted() && !state_->error; }
+    std::exception_ptr Exception() const { return state_ ? state_->error : nullptr; }
+    // Runs once the task ends (now, if it has).
+    void ContinueWith(std::function<void()> fn) const {
+        if (state_->done)
+            fn();
+        else
+            state_->callbacks.push_back(std::move(fn));
+    }
+    void Forget() const {
+        // The state runs its own callbacks, so a raw pointer is safe and makes no ownership cycle.
+        TaskStateBase* st = state_.get();
+        ContinueWith([st] {
+            if (st->error) LogForgottenFault(st->error);
+        });
+    }
+
+    bool await_ready() const noexcept { return state_->done; }
+    void await_suspend(std::coroutine_handle<> h) const { state_->waiters.push_back(h); }
+
+  protected:
+    static std::shared_ptr<TaskState<T>> Finished(std::exception_ptr e) {
+        auto st = std::make_shared<TaskState<T>>();
+        st->error = e;
+        st->done = true;
+        return st;
+    }
+    void RequireCompleted() const {
+        if (!IsCompleted()) throw std::logic_error("Task is not completed");
+        RethrowFault();
+    }
+    void RethrowFault() const {
+        if (state_->error) std::rethrow_exception(state_->error);
+    }
+    std::shared_ptr<TaskState<T>> state_;
+};
+}  // namespace detail
+
+template <class T>
+class Task : public detail::TaskHandle<T> {
   public:
     struct promise_type : detail::TaskPromiseBase<T> {
         Task get_return_object() {
@@ -82,7 +131,7 @@ class Task {
     };
 
     Task() = default;
-    explicit Task(std::shared_ptr<detail::TaskState<T>> st) : state_(std::move(st)) {}
+    explicit Task(std::shared_ptr<detail::TaskState<T>> st) : detail::TaskHandle<T>(std::move(st)) {}
 
     static Task FromResult(T v) {
         auto st = std::make_shared<detail::TaskState<T>>();
@@ -90,52 +139,21 @@ class Task {
         st->done = true;
         return Task(st);
     }
-    static Task FromException(std::exception_ptr e) {
-        auto st = std::make_shared<detail::TaskState<T>>();
-        st->error = e;
-        st->done = true;
-        return Task(st);
-    }
+    static Task FromException(std::exception_ptr e) { return Task(Task::Finished(e)); }
 
-    bool Valid() const { return static_cast<bool>(state_); }
-    bool IsCompleted() const { return state_ && state_->done; }
-    bool IsFaulted() const { return IsCompleted() && state_->error; }
-    bool IsCompletedSuccessfully() const { return IsCompleted() && !state_->error; }
-    std::exception_ptr Exception() const { return state_ ? state_->error : nullptr; }
     // The value of a finished task; rethrows its fault.
     const T& Result() const {
-        if (!IsCompleted()) throw std::logic_error("Task is not completed");
-        if (state_->error) std::rethrow_exception(state_->error);
-        return *state_->value;
+        this->RequireCompleted();
+        return *this->state_->value;
     }
-    // Runs once the task ends (now, if it has).
-    void ContinueWith(std::function<void()> fn) const {
-        if (state_->done)
-            fn();
-        else
-            state_->callbacks.push_back(std::move(fn));
-    }
-    void Forget() const {
-        // The state runs its own callbacks, so a raw pointer is safe and makes no ownership cycle.
-        detail::TaskStateBase* st = state_.get();
-        ContinueWith([st] {
-            if (st->error) detail::LogForgottenFault(st->error);
-        });
-    }
-
-    bool await_ready() const noexcept { return state_->done; }
-    void await_suspend(std::coroutine_handle<> h) const { state_->waiters.push_back(h); }
     T await_resume() const {
-        if (state_->error) std::rethrow_exception(state_->error);
-        return *state_->value;
+        this->RethrowFault();
+        return *this->state_->value;
     }
-
-  private:
-    std::shared_ptr<detail::TaskState<T>> state_;
 };
 
 template <>
-class Task<void> {
+class Task<void> : public detail::TaskHandle<void> {
   public:
     struct promise_type : detail::TaskPromiseBase<void> {
         Task get_return_object() {
@@ -146,50 +164,12 @@ class Task<void> {
     };
 
     Task() = default;
-    explicit Task(std::shared_ptr<detail::TaskState<void>> st) : state_(std::move(st)) {}
-    static Task CompletedTask() {
-        auto st = std::make_shared<detail::TaskState<void>>();
-        st->done = true;
-        return Task(st);
-    }
-    static Task FromException(std::exception_ptr e) {
-        auto st = std::make_shared<detail::TaskState<void>>();
-        st->error = e;
-        st->done = true;
-        return Task(st);
-    }
+    explicit Task(std::shared_ptr<detail::TaskState<void>> st) : TaskHandle(std::move(st)) {}
+    static Task CompletedTask() { return Task(Finished(nullptr)); }
+    static Task FromException(std::exception_ptr e) { return Task(Finished(e)); }
 
-    bool Valid() const { return static_cast<bool>(state_); }
-    bool IsCompleted() const { return state_ && state_->done; }
-    bool IsFaulted() const { return IsCompleted() && state_->error; }
-    bool IsCompletedSuccessfully() const { return IsCompleted() && !state_->error; }
-    std::exception_ptr Exception() const { return state_ ? state_->error : nullptr; }
-    void Result() const {
-        if (!IsCompleted()) throw std::logic_error("Task is not completed");
-        if (state_->error) std::rethrow_exception(state_->error);
-    }
-    void ContinueWith(std::function<void()> fn) const {
-        if (state_->done)
-            fn();
-        else
-            state_->callbacks.push_back(std::move(fn));
-    }
-    void Forget() const {
-        // The state runs its own callbacks, so a raw pointer is safe and makes no ownership cycle.
-        detail::TaskStateBase* st = state_.get();
-        ContinueWith([st] {
-            if (st->error) detail::LogForgottenFault(st->error);
-        });
-    }
-
-    bool await_ready() const noexcept { return state_->done; }
-    void await_suspend(std::coroutine_handle<> h) const { state_->waiters.push_back(h); }
-    void await_resume() const {
-        if (state_->error) std::rethrow_exception(state_->error);
-    }
-
-  private:
-    std::shared_ptr<detail::TaskState<void>> state_;
+    void Result() const { RequireCompleted(); }
+    void await_resume() const { RethrowFault(); }
 };
 
 // A task finished from outside: by a callback, a worker's result or a test.

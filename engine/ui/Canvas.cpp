@@ -24,7 +24,7 @@ void Canvas::SetWorldCamera(Camera* camera) {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return gameObject()->GetComponent<RectTransform>();
+    return RectTransform::Of(gameObject());
 }
 
 bool Canvas::isRootCanvas() const {

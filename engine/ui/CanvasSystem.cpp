@@ -106,9 +106,21 @@ void CanvasSystem::UpdateLayout() {
             if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
                 c->SetScaleFactor(scaler->ScaleFactorFor(screen.x, screen.y));
             c->FitToScreen(screen.x, screen.y);
+            if (Camera* cam = c->worldCamera();
+                cam && cam->orthographic() && c->renderMode() == RenderMode::ScreenSpaceCamera)
+                FitUiCamera(*cam, screen);
         }
         LayoutRebuilder::Rebuild(c->rectTransform());
     }
+}
+
+void CanvasSystem::FitUiCamera(Camera& camera, Vector2 screen) {
+    Transform& t = camera.transform();
+    float z = t.position().z;
+    camera.SetRect({0, 0, 1, 1});
+    camera.SetOrthographicSize(screen.y * 0.5f);
+    t.SetRotation(Quaternion::identity());
+    t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, z});
 }
 
 void CanvasSystem::Draw(Renderer& renderer) {

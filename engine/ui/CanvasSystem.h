@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Graphic;
 class Renderer;
@@ -45,7 +46,11 @@ class CanvasSystem {
     std::vector<Graphic*> GraphicsOf(Canvas* canvas);
 
     // Fits screen-space canvases to the screen, runs layout groups and fitters, syncs positions.
+    // Orthographic cameras of camera canvases are fitted too (see FitUiCamera).
     void UpdateLayout();
+    // Makes an orthographic camera see canvas space as screen pixels, so WorldToScreenPoint of
+    // a UI node on its canvas gives the node's screen position (the camera's z is kept).
+    static void FitUiCamera(Camera& camera, Vector2 screen);
     // Lays out at the screen size and draws every canvas in draw order (no BeginFrame or
     // EndFrame); the render pipeline's UI pass calls it.
     void Draw(Renderer& renderer);

@@ -13,7 +13,7 @@ void ContentSizeFitter::Awake() {
 void ContentSizeFitter::Fit(int axis) {
     FitMode m = fit_[axis];
     if (m == FitMode::Unconstrained) return;
-    auto* rt = gameObject()->GetComponent<RectTransform>();
+    auto* rt = RectTransform::Of(gameObject());
     float size = m == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
                                        : LayoutUtility::GetPreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(

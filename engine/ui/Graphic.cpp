@@ -11,7 +11,7 @@ void Graphic::Awake() {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return gameObject()->GetComponent<RectTransform>();
+    return RectTransform::Of(gameObject());
 }
 
 Canvas* Graphic::canvas() const {

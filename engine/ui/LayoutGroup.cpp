@@ -11,7 +11,7 @@ void LayoutGroup::Awake() {
 }
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return gameObject()->GetComponent<RectTransform>();
+    return RectTransform::Of(gameObject());
 }
 
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {

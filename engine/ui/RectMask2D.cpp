@@ -16,7 +16,7 @@ std::optional<Rect> RectMask2D::ClipFor(const GameObject* go, bool includeSelf) 
     for (const GameObject* g = includeSelf ? go : go->parent(); g; g = g->parent()) {
         auto* mask = g->GetComponent<RectMask2D>();
         if (!mask || !mask->enabled()) continue;
-        Rect r = g->GetComponent<RectTransform>()->WorldRect();
+        Rect r = RectTransform::Of(const_cast<GameObject*>(g))->WorldRect();
         if (!clip) {
             clip = r;
             continue;

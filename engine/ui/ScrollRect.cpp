@@ -55,7 +55,7 @@ void ScrollRect::SetContent(RectTransform* rt) {
 }
 RectTransform* ScrollRect::viewport() const {
     RectTransform* v = viewport_.get();
-    return v ? v : gameObject()->GetComponent<RectTransform>();
+    return v ? v : RectTransform::Of(gameObject());
 }
 void ScrollRect::SetViewport(RectTransform* rt) {
     viewport_ = Ref<RectTransform>(rt);

@@ -35,8 +35,8 @@ void UiDrawContext::DrawSprite(const Sprite& s, const Rect& r, Color c, float fi
     if (v.width <= 0 || v.height <= 0) return;
     Vector2 uvMin{(v.xMin() - r.x) / r.width, (v.yMin() - r.y) / r.height};
     Vector2 uvMax{(v.xMax() - r.x) / r.width, (v.yMax() - r.y) / r.height};
-    Vector2 corners[4] = {{v.xMin(), v.yMin()}, {v.xMax(), v.yMin()}, {v.xMax(), v.yMax()},
-                          {v.xMin(), v.yMax()}};
+    Vector2 corners[4] = {
+        {v.xMin(), v.yMin()}, {v.xMax(), v.yMin()}, {v.xMax(), v.yMax()}, {v.xMin(), v.yMax()}};
     renderer_.DrawSpriteQuad(s, corners, c, uvMin, uvMax);
 }
 

@@ -296,3 +296,27 @@ TEST_F(EventSystemTest, DisabledOrDestroyedButtonsTakeNoClicks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UiCameraTest, OrthographicCanvasCameraSeesUiNodesAtTheirScreenPlace) {
+    engine::Application app;
+    auto* camObj = engine::GameObject::Create("CameraUI");
+    camObj->transform().SetPosition({0, 0, -100});
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->SetOrthographic(true);
+    auto* canvas = uitest::MakeCanvas("Home", engine::RenderMode::ScreenSpaceCamera, 0);
+    canvas->SetWorldCamera(cam);
+    canvas->SetScaleFactor(1.5f);
+    auto* node = uitest::MakeNode("Slot", canvas, 300, 200, 40, 40);
+    engine::CanvasSystem::Current().UpdateLayout();
+    engine::Vector3 s = cam->WorldToScreenPoint(node->transform().position());
+    EXPECT_NEAR(s.x, 450, 1e-2f);
+    EXPECT_NEAR(s.y, 300, 1e-2f);
+    EXPECT_GT(s.z, 0);
+    engine::Ray ray = cam->ScreenPointToRay({450, 300});
+    EXPECT_NEAR(ray.origin.x, 450, 1e-2f);
+    EXPECT_NEAR(ray.origin.y, 300, 1e-2f);
+}
+
+}  // namespace

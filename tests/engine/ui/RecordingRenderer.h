@@ -57,8 +57,8 @@ class RecordingRenderer final : public engine::Renderer {
         for (int i = 0; i < 4; ++i) d.corners[i] = corners[i];
         calls.push_back(d);
     }
-    void DrawSpriteQuad(const engine::Sprite& s, const engine::Vector2 corners[4],
-                        engine::Color c, engine::Vector2 uvMin, engine::Vector2 uvMax) override {
+    void DrawSpriteQuad(const engine::Sprite& s, const engine::Vector2 corners[4], engine::Color c,
+                        engine::Vector2 uvMin, engine::Vector2 uvMax) override {
         DrawCall d{"spritequad", {}, c, s.address};
         for (int i = 0; i < 4; ++i) d.corners[i] = corners[i];
         d.uvMin = uvMin;

@@ -83,6 +83,20 @@ TEST_F(UiRendererTest, GroupsMultiplyAlphaAndHiddenThingsDrawNothing) {
     EXPECT_NEAR(out.calls[0].color.a, 0.4f, 1e-6f);
 }
 
+TEST_F(UiRendererTest, UiBuiltWhileInactiveDrawsOnceShown) {
+    auto* canvas = uitest::MakeCanvas("Canvas");
+    auto* panel = engine::GameObject::Create("Panel", canvas->gameObject());
+    panel->SetActive(false);
+    auto* img = engine::GameObject::Create("Img", panel)->AddComponent<engine::Image>();
+    img->rectTransform()->SetSizeDelta({30, 30});
+    Draw();
+    EXPECT_TRUE(out.calls.empty());
+    panel->SetActive(true);
+    Draw();
+    ASSERT_EQ(out.calls.size(), 1u);
+    EXPECT_EQ(out.calls[0].rect, (Rect{945, 525, 30, 30}));
+}
+
 TEST_F(UiRendererTest, FilledColourImagesCropFromTheLeft) {
     auto* canvas = uitest::MakeCanvas("Canvas");
     auto* bar = uitest::MakeNode<engine::Image>("Bar", canvas, 100, 0, 200, 10);

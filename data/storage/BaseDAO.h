@@ -42,7 +42,8 @@ class BaseDAO {
     virtual void Update(const std::function<void()>& action) { DbInstance.Write(action); }
 
     // The reads below run their query on a worker with an instance of its own; the rows are
-    // then resolved on this object's instance, on the caller's thread.
+    // then resolved on this object's instance, on the caller's thread, so the object must stay
+    // alive (and undisposed) until they end.
     engine::Task<std::vector<std::shared_ptr<T>>> GetAllAsync() {
         return ResolveAll(
             ReadOnWorker([](Database& db) { return Reference(db.template ReferenceAll<T>()); }));

@@ -1,5 +1,6 @@
 #include "data/storage/DbSession.h"
 
+#include <openssl/sha.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -22,9 +23,16 @@ std::string CanonicalPath(const std::filesystem::path& path) {
     return ec ? path.string() : canonical.string();
 }
 
+// Sessions are told apart by a digest of their key, so the key itself is not kept around.
+std::string KeyDigest(const std::string& key) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(key.data()), key.size(), digest);
+    return std::string(reinterpret_cast<const char*>(digest), sizeof digest);
+}
+
 struct RegistryEntry {
     std::string path;
-    std::string key;
+    std::string keyDigest;
     uint64_t version;
     std::shared_ptr<DbSession> session;
 };
@@ -59,14 +67,15 @@ DbSession::~DbSession() {
 
 std::shared_ptr<DbSession> DbSession::Shared(const DbConfiguration& config) {
     std::string path = CanonicalPath(config.Path);
+    std::string keyDigest = KeyDigest(config.EncryptionKey);
     for (const RegistryEntry& e : Registry()) {
         // Asking for another version opens (and so upgrades) anew.
-        if (e.path == path && e.key == config.EncryptionKey && e.version == config.SchemaVersion) {
+        if (e.path == path && e.keyDigest == keyDigest && e.version == config.SchemaVersion) {
             return e.session;
         }
     }
     auto session = Open(config, false);
-    Registry().push_back({path, config.EncryptionKey, config.SchemaVersion, session});
+    Registry().push_back({path, keyDigest, config.SchemaVersion, session});
     return session;
 }
 
@@ -100,6 +109,8 @@ std::shared_ptr<DbSession> DbSession::Open(const DbConfiguration& config, bool b
 
 void DbSession::OpenConnection() {
     connection_ = std::make_unique<DbConnection>(config_.Path, config_.EncryptionKey);
+    std::fill(config_.EncryptionKey.begin(), config_.EncryptionKey.end(), '\0');
+    config_.EncryptionKey.clear();
     auto version = static_cast<uint64_t>(connection_->UserVersion());
     if (version > config_.SchemaVersion) {
         throw DbOpenError("'" + config_.Path.string() + "' has schema version " +

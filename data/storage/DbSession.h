@@ -54,7 +54,6 @@ class DbSession : public std::enable_shared_from_this<DbSession> {
     bool InTransaction() const { return inTransaction_; }
 
     DbConnection& Connection() { return *connection_; }
-    const DbConfiguration& Config() const { return config_; }
 
   private:
     struct Key {

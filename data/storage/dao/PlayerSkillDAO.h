@@ -1,0 +1,20 @@
+#pragma once
+// Writes of the player skills' levels, one row per skill name of the player-skill table.
+#include <cstdint>
+#include <string>
+
+#include "data/storage/BaseDAO.h"
+#include "data/storage/records/PlayerSkill.h"
+
+namespace ramparion::DiskData {
+
+class PlayerSkillDAO : public BaseDAO<PlayerSkill> {
+  public:
+    PlayerSkillDAO() = default;
+    explicit PlayerSkillDAO(DbConfiguration config) : BaseDAO(std::move(config)) {}
+
+    // Adds the row when the skill has none yet.
+    void UpdateSkillLevel(const std::string& skillName, int32_t level);
+};
+
+}  // namespace ramparion::DiskData

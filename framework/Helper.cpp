@@ -8,8 +8,16 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "data/config/Define/Color.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiTweens.h"
 #include "framework/FormatException.h"
 #include "framework/FormulaCache.h"
 #include "framework/IAccountState.h"
@@ -156,7 +164,9 @@ float Helper::GetLeftWidthOverlayAspectRatio(float scaleFactor) {
     return GetLeftWidthOverlayAspectRatio(scaleFactor, screen.width, screen.height);
 }
 
-std::string Helper::GetDeviceUUID() { return engine::DeviceIdentifier(); }
+std::string Helper::GetDeviceUUID() {
+    return engine::DeviceIdentifier();
+}
 
 float Helper::GetLeftWidthOverlayAspectRatio(float scaleFactor, int32_t screenWidth,
                                              int32_t screenHeight) {
@@ -167,6 +177,93 @@ float Helper::GetLeftWidthOverlayAspectRatio(float scaleFactor, int32_t screenWi
     return ((static_cast<float>(screenWidth) - static_cast<float>(screenHeight) * 1.7778f) * 0.5f +
             1) /
            scaleFactor;
+}
+
+namespace {
+
+// Centre of a rectangle in world space: its pivot position moved to the middle.
+engine::Vector3 WorldCentre(const engine::RectTransform& rt) {
+    rt.SyncChain();
+    const engine::Rect r = rt.rect();
+    const engine::Vector2 pivot = rt.pivot();
+    engine::Vector3 local = rt.transform().localPosition();
+    local.x += (0.5f - pivot.x) * r.width;
+    local.y += (0.5f - pivot.y) * r.height;
+    const engine::Transform* parent = rt.transform().parent();
+    return parent ? parent->TransformPoint(local) : local;
+}
+
+}  // namespace
+
+engine::AssetHandle<engine::Sprite> Helper::LoadImage(engine::Image& image,
+                                                      const std::string& address) {
+    constexpr auto transparent = Define::Color::WhiteTransparent;
+    image.SetColor(
+        engine::Color::FromRgba32(transparent.r, transparent.g, transparent.b, transparent.a));
+    auto handle = engine::AssetRegistry::Current().LoadAssetAsync<engine::Sprite>(address);
+    engine::Ref<engine::Image> target(&image);
+    handle.Completed([target](const engine::AssetHandle<engine::Sprite>& done) {
+        if (done.Status() != engine::AssetStatus::Succeeded || !target) return;
+        target->SetSprite(done.Get());
+        DoFadeImage({target.get()});
+    });
+    return handle;
+}
+
+void Helper::DoFadeImage(const std::vector<engine::Image*>& images) {
+    for (engine::Image* image : images)
+        if (image) engine::DoFade(*image, 1.0f, 0.3f).SetUnscaled();
+}
+
+void Helper::ScrollViewCenter(engine::ScrollRect& scrollRect) {
+    scrollRect.SetNormalizedPosition({0.5f, 0.5f});
+}
+
+void Helper::ScrollViewCenterOnItem(engine::ScrollRect& scrollRect, engine::RectTransform& target) {
+    auto* own = engine::RectTransform::Of(scrollRect.gameObject());
+    engine::RectTransform* content = scrollRect.content();
+    engine::RectTransform* viewport = scrollRect.viewport();
+    if (!content || !viewport) return;
+    const engine::Transform& space = own->transform();
+    const engine::Vector3 viewCentre = space.InverseTransformPoint(WorldCentre(*viewport));
+    const engine::Vector3 targetCentre = space.InverseTransformPoint(WorldCentre(target));
+    const engine::Vector2 d{viewCentre.x - targetCentre.x, viewCentre.y - targetCentre.y};
+
+    const engine::Vector2 contentSize = content->rect().size();
+    const engine::Vector2 ownSize = own->rect().size();
+    engine::Vector2 position = scrollRect.normalizedPosition();
+    // No room to scroll on an axis: dividing would only make infinities.
+    if (scrollRect.horizontal() && contentSize.x != ownSize.x)
+        position.x -= d.x / (contentSize.x - ownSize.x);
+    if (scrollRect.vertical() && contentSize.y != ownSize.y)
+        position.y -= d.y / (contentSize.y - ownSize.y);
+    if (scrollRect.movementType() != engine::ScrollRect::MovementType::Unrestricted) {
+        position.x = std::clamp(position.x, 0.0f, 1.0f);
+        position.y = std::clamp(position.y, 0.0f, 1.0f);
+    }
+    scrollRect.SetNormalizedPosition(position);
+}
+
+engine::Vector3 Helper::GetWordPositionOnUIImage(engine::Vector3 wordPosition,
+                                                 const std::string& uiImageName) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) throw std::runtime_error("Cannot get word position");
+    const engine::Vector3 screen = camera->WorldToScreenPoint(wordPosition);
+    for (const auto& hit : engine::EventSystem::Current().RaycastAll({screen.x, screen.y}))
+        if (hit.isValid() && hit.gameObject->name() == uiImageName) return hit.worldPosition;
+    throw std::runtime_error("Cannot get word position");
+}
+
+std::vector<engine::RaycastResult> Helper::UIRayCastWithCurrentMousePosition() {
+    auto& events = engine::EventSystem::Current();
+    return events.RaycastAll(events.pointerPosition());
+}
+
+bool Helper::CheckUIRayCast(const engine::GameObject* object) {
+    if (!object) return false;
+    for (const auto& hit : UIRayCastWithCurrentMousePosition())
+        if (hit.gameObject.get() == object) return true;
+    return false;
 }
 
 }  // namespace ramparion

@@ -8,8 +8,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetHandle.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+#include "engine/ui/RaycastResult.h"
 #include "framework/AESEncrypt.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+class ScrollRect;
+}  // namespace engine
 
 namespace ramparion {
 
@@ -64,6 +75,29 @@ class Helper {
     static float GetLeftWidthOverlayAspectRatio(float scaleFactor);
     static float GetLeftWidthOverlayAspectRatio(float scaleFactor, int32_t screenWidth,
                                                 int32_t screenHeight);
+
+    // Makes the image transparent white at once and loads the sprite; when the load succeeds
+    // while the image still exists, sets it and fades it in. The caller owns the handle and
+    // releases it when the image's owner goes; a failed load leaves the image transparent.
+    static engine::AssetHandle<engine::Sprite> LoadImage(engine::Image& image,
+                                                         const std::string& address);
+    // Fades each image to opaque over 0.3 s of real time; a fade dies with its image's object.
+    static void DoFadeImage(const std::vector<engine::Image*>& images);
+
+    static void ScrollViewCenter(engine::ScrollRect& scrollRect);
+    // Scrolls so that the target sits at the viewport's centre, clamped to the content unless
+    // the scroll view is unrestricted.
+    static void ScrollViewCenterOnItem(engine::ScrollRect& scrollRect,
+                                       engine::RectTransform& target);
+
+    // Projects the point through the main camera, ray-casts the UI there and returns the world
+    // position of the first hit named `uiImageName`. Throws std::runtime_error
+    // "Cannot get word position" when nothing of that name is hit (or there is no main camera).
+    static engine::Vector3 GetWordPositionOnUIImage(engine::Vector3 wordPosition,
+                                                    const std::string& uiImageName);
+    // Every UI hit at the pointer's last position, topmost first.
+    static std::vector<engine::RaycastResult> UIRayCastWithCurrentMousePosition();
+    static bool CheckUIRayCast(const engine::GameObject* object);
 
     // This device's identifier (32 lower-case hex digits, stable across runs).
     static std::string GetDeviceUUID();

@@ -49,25 +49,8 @@ struct TweenTraits<Color> {
 
 template <>
 struct TweenTraits<Quaternion> {
-    // Shortest-path slerp that extrapolates past 0-1 for overshooting eases.
     static Quaternion Lerp(Quaternion a, Quaternion b, float t) {
-        float cosom = Quaternion::Dot(a, b);
-        if (cosom < 0.0f) {
-            cosom = -cosom;
-            b = {-b.x, -b.y, -b.z, -b.w};
-        }
-        float s0, s1;
-        if (1.0f - cosom > 1e-6f) {
-            float omega = std::acos(cosom), sinom = std::sin(omega);
-            s0 = std::sin((1.0f - t) * omega) / sinom;
-            s1 = std::sin(t * omega) / sinom;
-        } else {
-            s0 = 1.0f - t;
-            s1 = t;
-        }
-        return Quaternion{s0 * a.x + s1 * b.x, s0 * a.y + s1 * b.y, s0 * a.z + s1 * b.z,
-                          s0 * a.w + s1 * b.w}
-            .normalized();
+        return Quaternion::SlerpUnclamped(a, b, t);
     }
     static Quaternion Add(Quaternion a, Quaternion b) { return a * b; }
     static Quaternion Sub(Quaternion a, Quaternion b) { return Quaternion::Inverse(b) * a; }

@@ -41,7 +41,10 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
-    t = Mathf::Clamp01(t);
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
+
+Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     float cosom = Dot(a, b);
     if (cosom < 0.0f) {
         cosom = -cosom;

@@ -143,6 +143,8 @@ struct Quaternion {
     // Identity for a zero direction, as callers pass (target - self) without checking.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // Shortest path; t beyond 0-1 extrapolates (overshooting eases).
+    static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     static float Dot(Quaternion a, Quaternion b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     }

@@ -212,7 +212,8 @@ class Reader {
     }
 
     void operator()(const char* key, int32_t& v) {
-        if (const Json* j = Get(key)) v = static_cast<int32_t>(Integer(*j, key, INT32_MIN, INT32_MAX));
+        if (const Json* j = Get(key))
+            v = static_cast<int32_t>(Integer(*j, key, INT32_MIN, INT32_MAX));
     }
     void operator()(const char* key, int64_t& v) {
         if (const Json* j = Get(key)) v = Integer(*j, key, INT64_MIN, INT64_MAX);
@@ -277,7 +278,8 @@ class Reader {
     std::string At(const std::string& key) const { return path_ + "." + key; }
     int64_t Integer(const Json& j, const std::string& key, int64_t low, int64_t high) const {
         if (j.is_number_unsigned()) {
-            if (j.get<uint64_t>() > static_cast<uint64_t>(high)) throw Fault(At(key), "is out of range");
+            if (j.get<uint64_t>() > static_cast<uint64_t>(high))
+                throw Fault(At(key), "is out of range");
             return static_cast<int64_t>(j.get<uint64_t>());
         }
         if (!j.is_number_integer()) throw Fault(At(key), "is not a whole number");

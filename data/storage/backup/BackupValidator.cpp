@@ -125,7 +125,8 @@ void BackupValidator::Check(DataBackup& b, const ConfigTables& tables) {
                 break;
             }
         }
-        if (!row) Checker::Fail(at + ".Id", "has " + std::to_string(ch.Id) + ", which CharacterSO lacks");
+        if (!row)
+            Checker::Fail(at + ".Id", "has " + std::to_string(ch.Id) + ", which CharacterSO lacks");
         if (static_cast<int32_t>(row->Type) != ch.Type) {
             Checker::Fail(at + ".Type", "is " + std::to_string(ch.Type) + " but CharacterSO has " +
                                             std::to_string(static_cast<int32_t>(row->Type)));

@@ -16,7 +16,9 @@ int32_t Digits(std::string_view text, size_t pos, size_t count) {
     return value;
 }
 
-bool At(std::string_view text, size_t pos, char c) { return pos < text.size() && text[pos] == c; }
+bool At(std::string_view text, size_t pos, char c) {
+    return pos < text.size() && text[pos] == c;
+}
 
 }  // namespace
 
@@ -25,7 +27,8 @@ std::string IsoDate::Format(const engine::DateTimeOffset& value) {
 }
 
 engine::DateTimeOffset IsoDate::Parse(std::string_view text) {
-    const std::invalid_argument bad("'" + std::string(text) + "' is not an ISO 8601 date with offset");
+    const std::invalid_argument bad("'" + std::string(text) +
+                                    "' is not an ISO 8601 date with offset");
     const int32_t year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2),
                   hour = Digits(text, 11, 2), minute = Digits(text, 14, 2),
                   second = Digits(text, 17, 2);

@@ -26,7 +26,9 @@ void Replace(Database& db, const std::vector<std::shared_ptr<T>>& rows) {
 
 AllDAO::AllDAO() : DbConfig(DbHelper::GetDbConfig()) {}
 
-std::string AllDAO::GetJsonBackup() { return GetJsonBackup(DbHelper::GetDbConfig()); }
+std::string AllDAO::GetJsonBackup() {
+    return GetJsonBackup(DbHelper::GetDbConfig());
+}
 
 std::string AllDAO::GetJsonBackup(const DbConfiguration& config) {
     Database db = Database::Open(config);

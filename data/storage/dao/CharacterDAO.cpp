@@ -13,7 +13,8 @@ int32_t TypeOf(int32_t id) {
 int32_t FirstSkillOf(int32_t id) {
     for (const auto& row : DatabaseConfigManager::Instance().CharacterSkillSO.Rows())
         if (row.CharacterId == id) return row.Id;
-    throw std::runtime_error("Character " + std::to_string(id) + " has no skill in the skill table");
+    throw std::runtime_error("Character " + std::to_string(id) +
+                             " has no skill in the skill table");
 }
 
 }  // namespace

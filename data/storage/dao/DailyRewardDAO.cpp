@@ -11,8 +11,9 @@ void DailyRewardDAO::ClaimDay(const std::vector<GameData::DailyRewardDay>& input
     Update([&] {
         auto reward = DaoRows::Only<DailyReward>(DbInstance);
         for (const auto& day : reward->Days) {
-            auto match = std::find_if(input.begin(), input.end(),
-                                      [&](const GameData::DailyRewardDay& d) { return d.Day == day->Day; });
+            auto match =
+                std::find_if(input.begin(), input.end(),
+                             [&](const GameData::DailyRewardDay& d) { return d.Day == day->Day; });
             if (match == input.end()) continue;
             day->IsClaimed = match->IsClaimed;
             // The replaced rewards are deleted, not just unlinked, so no orphans pile up.

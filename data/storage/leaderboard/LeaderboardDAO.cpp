@@ -14,7 +14,9 @@
 
 namespace ramparion::DiskData {
 
-bool LeaderboardDAO::HaveData() { return FirstOrDefault() != nullptr; }
+bool LeaderboardDAO::HaveData() {
+    return FirstOrDefault() != nullptr;
+}
 
 void LeaderboardDAO::InitFirstData() {
     const int32_t maxWave = std::max(

@@ -1,6 +1,7 @@
 #pragma once
 // What the game's world and UI draw through. The SDL2 back end draws to a window or to an
 // off-screen surface saved as PNG; tests may record the calls instead.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,9 @@ class Renderer {
         }
         DrawSprite(s, Rect(x0, y0, x1 - x0, y1 - y0), tint);
     }
+    // Limits what later calls touch to `clip` (y-up pixels), text and sprites included; none
+    // lifts the limit. Every frame starts unclipped. Back ends that cannot clip ignore it.
+    virtual void SetClipRect(const std::optional<Rect>& clip) { (void)clip; }
     virtual const TextMeasurer& textMeasurer() const = 0;
     // Writes the last finished frame as PNG; false with a logged reason on failure.
     virtual bool SavePng(const std::string& path) = 0;

@@ -103,8 +103,25 @@ void SdlRenderer::SetColor(Color c) {
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
 }
 
+void SdlRenderer::SetClipRect(const std::optional<Rect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Whole pixels that the rect covers at least half of, as the fills rasterise.
+    int x0 = static_cast<int>(std::lround(clip->x));
+    int x1 = static_cast<int>(std::lround(clip->xMax()));
+    int top = static_cast<int>(std::lround(FlipY(clip->yMax())));
+    int bottom = static_cast<int>(std::lround(FlipY(clip->y)));
+    // SDL treats an empty clip rect as no clip at all; a clip of nothing must hide everything.
+    SDL_Rect r{x0, top, std::max(x1 - x0, 0), std::max(bottom - top, 0)};
+    if (r.w == 0 || r.h == 0) r = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
 void SdlRenderer::BeginFrame(Color clear) {
     if (window_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     SetColor(clear);
     SDL_RenderClear(renderer_);
 }

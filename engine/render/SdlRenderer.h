@@ -48,6 +48,7 @@ class SdlRenderer final : public Renderer {
     void FillQuad(const Vector2 corners[4], Color c) override;
     void DrawSpriteQuad(const Sprite& s, const Vector2 corners[4], Color tint,
                         Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1}) override;
+    void SetClipRect(const std::optional<Rect>& clip) override;
     const TextMeasurer& textMeasurer() const override { return measurer_; }
     bool SavePng(const std::string& path) override;
 

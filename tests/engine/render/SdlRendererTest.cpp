@@ -107,6 +107,34 @@ TEST_F(SdlRendererTest, ShapesFillWhereTheyShould) {
     EXPECT_TRUE(Pixel(3, 50, kClear));
 }
 
+TEST_F(SdlRendererTest, ClipLimitsEveryKindOfDrawing) {
+    engine::TextStyle style;
+    style.fontSize = 40;
+    style.color = Color::white();
+    Rect clip{50, 20, 50, 40};
+    r->BeginFrame(kClear);
+    r->SetClipRect(clip);
+    r->FillRect({0, 0, 200, 100}, Color::red());
+    r->FillCircle({100, 50}, 60, Color::green());
+    r->DrawText("WWWWWWWW", {0, 0, 200, 100}, style);
+    r->SetClipRect(std::nullopt);
+    r->FillRect({190, 90, 10, 10}, Color::blue());
+    r->SetClipRect(Rect{10, 10, 0, 0});
+    r->FillRect({0, 0, 200, 100}, Color::red());  // an empty clip hides everything
+    r->EndFrame();
+    EXPECT_EQ(Painted({0, 0, 50, 100}), 0);
+    EXPECT_EQ(Painted({100, 0, 90, 100}), 0);
+    EXPECT_EQ(Painted({50, 0, 50, 20}), 0);
+    EXPECT_EQ(Painted({50, 60, 50, 40}), 0);
+    EXPECT_EQ(Painted(clip), 50 * 40);
+    EXPECT_TRUE(Pixel(195, 95, Color::blue())) << "unclipped again";
+
+    r->BeginFrame(kClear);
+    r->FillRect({0, 0, 10, 10}, Color::red());
+    r->EndFrame();
+    EXPECT_TRUE(Pixel(5, 5, Color::red())) << "a new frame starts unclipped";
+}
+
 TEST_F(SdlRendererTest, SpritesWithTintAndFill) {
     auto sprite = Checker();
     r->BeginFrame(kClear);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 
 #include "data/storage/records/Castle.h"
@@ -24,9 +25,16 @@ TEST(ObjectIdTest, GeneratedIdsAreValidUniqueAndStartWithTheTime) {
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 5000u);
-    auto seconds = std::stoul(ObjectId::Generate().substr(0, 8), nullptr, 16);
-    auto now = static_cast<unsigned long>(std::time(nullptr));
-    EXPECT_LE(now - seconds, 5ul);
+    auto unixSeconds = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    auto before = unixSeconds();
+    auto seconds = static_cast<int64_t>(std::stoul(ObjectId::Generate().substr(0, 8), nullptr, 16));
+    auto after = unixSeconds();
+    EXPECT_GE(seconds, before);
+    EXPECT_LE(seconds, after);
 }
 
 TEST(ObjectIdTest, NewRecordsGetDifferentIds) {

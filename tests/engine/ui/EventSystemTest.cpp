@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "UiScene.h"
+#include "engine/core/LogCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -277,6 +279,36 @@ TEST_F(EventSystemTest, SyntheticClickReachesACoveredButton) {
     EXPECT_TRUE(events.ExecuteClick(button->gameObject()));
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(events.ExecuteClick(canvas->gameObject()));
+}
+
+TEST_F(EventSystemTest, AThrowingClickHandlerIsLoggedAndInputGoesOn) {
+    auto* canvas = uitest::MakeCanvas("Canvas");
+    int clicks = 0;
+    auto* button = MakeButton(canvas, "Button", clicks);
+    button->onClick().Add([] { throw std::runtime_error("boom"); });
+    engine::LogCapture log;
+    Tap({150, 120});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "boom"));
+    EXPECT_EQ(clicks, 1);
+    Tap({150, 120});
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(EventSystemTest, AClickThatClosesItsOwnPopupIsSafe) {
+    auto* canvas = uitest::MakeCanvas("Popup");
+    int clicks = 0;
+    auto* button = MakeButton(canvas, "Close", clicks);
+    button->onClick().Add([canvas] { engine::Destroy(canvas->gameObject()); });
+    events.PointerDown({150, 120});
+    events.PointerUp({150, 120});
+    events.PointerDown({150, 120});  // a second tap queued in the same frame
+    events.PointerUp({150, 120});
+    app.Step();
+    EXPECT_EQ(clicks, 2) << "the popup lives until the frame ends";
+    app.Step();
+    Tap({150, 120});
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(events.currentSelectedGameObject(), nullptr);
 }
 
 TEST_F(EventSystemTest, DisabledOrDestroyedButtonsTakeNoClicks) {

@@ -11,18 +11,79 @@
 #include "engine/core/Application.h"
 #include "engine/core/Version.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/FrontEnd.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
 std::atomic<bool> interrupted{false};
 
-void OnSignal(int) {
-    interrupted = true;
-}
+void OnSignal(int) { interrupted = true; }
+
+// A phone held upright.
+constexpr int kScreenWidth = 720;
+constexpr int kScreenHeight = 1280;
 
 int Fail(const std::string& message, int code = 1) {
     std::fprintf(stderr, "ramparion: %s\n", message.c_str());
     return code;
+}
+
+int Run(const ramparion::app::CommandLine& cl) {
+    using namespace ramparion::app;
+    if (cl.dataDir) engine::SetDataDir(*cl.dataDir);
+    engine::ApplicationOptions options;
+    if (cl.seed) options.seed = *cl.seed;
+    engine::FrontEnd frontEnd;
+    // A screenshot never needs a window.
+    bool windowed = !cl.headless && !cl.screenshot;
+    options.headless = !windowed;
+    engine::Application app(options);
+    if (windowed && !frontEnd.OpenWindow(app, kScreenWidth, kScreenHeight, "Ramparion")) {
+        std::fprintf(stderr, "ramparion: %s; running headless\n", frontEnd.lastError().c_str());
+        windowed = false;
+    }
+    engine::CanvasSystem& ui = app.Service<engine::CanvasSystem>();
+    ui.SetTextMeasurer(&frontEnd.textMeasurer());
+    if (!windowed) ui.SetScreenSize(kScreenWidth, kScreenHeight);
+    frontEnd.SetPointerSink(
+        [&app](const engine::WindowPointerEvent& e) { app.Service<engine::EventSystem>().Feed(e); });
+
+    RegisterGameScenes(app);
+    app.scenes().LoadSceneNow(kLoadingScene);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    int64_t limit = -1;
+    if (cl.frames)
+        limit = *cl.frames;
+    else if (cl.seconds)
+        limit = static_cast<int64_t>(*cl.seconds / engine::Time::kFixedFrame + 0.5);
+    else if (cl.screenshot)
+        limit = 1;
+
+    if (windowed) {
+        int64_t frames = 0;
+        frontEnd.RunWindowed(app, [&] {
+            if (interrupted) app.RequestQuit();
+            return limit < 0 || frames++ < limit;
+        });
+    } else {
+        if (limit < 0)
+            std::fputs("ramparion: running headless until interrupted (--frames N or --seconds S)\n",
+                       stderr);
+        for (int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
+            if (interrupted) app.RequestQuit();
+            app.Step();
+            if (app.quitRequested()) break;
+        }
+    }
+    int status = 0;
+    if (cl.screenshot && !frontEnd.RenderToPng(app, *cl.screenshot, kScreenWidth, kScreenHeight))
+        status = Fail("cannot write screenshot " + *cl.screenshot + ": " + frontEnd.lastError());
+    ui.SetTextMeasurer(nullptr);
+    return status;
 }
 
 }  // namespace
@@ -43,46 +104,13 @@ int main(int argc, char** argv) {
         std::printf("ramparion %s\n", engine::EngineVersion());
         return 0;
     }
-    for (const char* later : {"--battles", "--speed", "--screenshot", "--validate-data"}) {
-        bool asked = (std::string(later) == "--battles" && cl.battles) ||
-                     (std::string(later) == "--speed" && cl.speed) ||
-                     (std::string(later) == "--screenshot" && cl.screenshot) ||
-                     (std::string(later) == "--validate-data" && cl.validateData);
-        if (asked)
-            return Fail(std::string("option ") + later + " is not available in this build", 2);
+    if (cl.battles || cl.speed || cl.validateData) {
+        const char* option = cl.battles ? "--battles" : cl.speed ? "--speed" : "--validate-data";
+        return Fail(std::string("option ") + option + " is not available in this build", 2);
     }
-
     try {
-        if (cl.dataDir) engine::SetDataDir(*cl.dataDir);
-        engine::ApplicationOptions options;
-        options.headless = true;
-        if (cl.seed) options.seed = *cl.seed;
-        if (!cl.headless)
-            std::fputs("ramparion: no window support in this build yet; running headless\n",
-                       stderr);
-
-        engine::Application app(options);
-        RegisterGameScenes(app);
-        app.scenes().LoadSceneNow(kLoadingScene);
-
-        std::signal(SIGINT, OnSignal);
-        std::signal(SIGTERM, OnSignal);
-        int64_t limit = cl.frames ? *cl.frames
-                        : cl.seconds
-                            ? static_cast<int64_t>(*cl.seconds / engine::Time::kFixedFrame + 0.5)
-                            : -1;
-        if (limit < 0)
-            std::fputs(
-                "ramparion: running headless until interrupted (--frames N or --seconds S to "
-                "stop)\n",
-                stderr);
-        for (int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
-            if (interrupted) app.RequestQuit();
-            app.Step();
-            if (app.quitRequested()) break;
-        }
+        return Run(cl);
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
-    return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -66,6 +67,18 @@ TEST(ProgramTest, ExitCodes) {
     EXPECT_EQ(RunProgram("--version"), 0);
     EXPECT_EQ(RunProgram("--help"), 0);
     EXPECT_EQ(RunProgram("--bogus"), 2);
+}
+
+TEST(ProgramTest, ScreenshotWritesAPng) {
+    auto file = std::filesystem::temp_directory_path() / "ramparion-cli-test-shot.png";
+    std::filesystem::remove(file);
+    ASSERT_EQ(RunProgram("--headless --frames 3 --screenshot " + file.string()), 0);
+    std::ifstream in(file, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    std::filesystem::remove(file);
+    EXPECT_NE(RunProgram("--headless --screenshot /nonexistent-dir/shot.png"), 0);
 }
 
 }  // namespace

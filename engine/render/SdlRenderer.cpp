@@ -332,7 +332,7 @@ SdlRenderer::TextTexture* SdlRenderer::Text(std::string_view line, int pixelSize
 }
 
 void SdlRenderer::DrawText(std::string_view utf8, const Rect& r, const TextStyle& style) {
-    if (utf8.empty() || !(style.fontSize > 0)) return;
+    if (utf8.empty() || !(style.fontSize > 0) || style.color.a <= 0) return;
     TTF_Font* font = fonts_->Get(style.fontSize, style.bold);
     if (!font) return;
     int px = FontLibrary::PixelSize(style.fontSize);

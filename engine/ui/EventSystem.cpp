@@ -1,8 +1,10 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
@@ -81,8 +83,10 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     auto canvases = cs.CanvasesInDrawOrder();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas* canvas = *it;
-        // World-space canvases need a camera projection to be hit; they take no pointer input.
-        if (canvas->rootRenderMode() == RenderMode::WorldSpace) continue;
+        if (canvas->rootRenderMode() == RenderMode::WorldSpace) {
+            RaycastWorldCanvas(canvas, screenPoint, hits);
+            continue;
+        }
         auto graphics = cs.GraphicsOf(canvas);
         for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
             Graphic* graphic = *g;
@@ -104,6 +108,40 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
         }
     }
     return hits;
+}
+
+void EventSystem::RaycastWorldCanvas(Canvas* canvas, Vector2 screenPoint,
+                                     std::vector<RaycastResult>& hits) {
+    CanvasSystem& cs = app_.Service<CanvasSystem>();
+    const Camera* cam = canvas->rootCanvas()->worldCamera();
+    if (!cam) cam = Camera::main();
+    if (!cam) return;
+    Ray ray = cam->ScreenPointToRay(screenPoint);
+    auto graphics = cs.GraphicsOf(canvas);
+    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+        Graphic* graphic = *g;
+        if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled()) continue;
+        GameObject* go = graphic->gameObject();
+        if (!CanvasGroup::EffectiveBlocksRaycasts(go)) continue;
+        const Transform& t = go->transform();
+        Vector3 normal = t.TransformDirection(Vector3::forward());
+        float facing = Vector3::Dot(ray.direction, normal);
+        if (std::fabs(facing) < 1e-6f) continue;
+        float dist = Vector3::Dot(t.position() - ray.origin, normal) / facing;
+        if (dist < 0) continue;
+        Vector3 point = ray.origin + ray.direction * dist;
+        if (!graphic->rectTransform()->ContainsWorldPoint(point)) continue;
+        RaycastResult r;
+        r.gameObject = Ref<GameObject>(go);
+        r.graphic = Ref<Graphic>(graphic);
+        r.canvas = Ref<Canvas>(canvas);
+        r.screenPosition = screenPoint;
+        r.worldPosition = point;
+        r.sortingLayer = cs.SortingLayerIndex(canvas->sortingLayerName());
+        r.sortingOrder = canvas->sortingOrder();
+        r.index = static_cast<int>(hits.size());
+        hits.push_back(std::move(r));
+    }
 }
 
 bool EventSystem::IsPointerOverGameObject() {

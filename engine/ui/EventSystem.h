@@ -13,6 +13,7 @@
 
 namespace engine {
 
+class Canvas;
 struct WindowPointerEvent;
 
 class EventSystem {
@@ -67,6 +68,7 @@ class EventSystem {
         int pointerId;
     };
     void Handle(const Input& in);
+    void RaycastWorldCanvas(Canvas* canvas, Vector2 screenPoint, std::vector<RaycastResult>& hits);
     void UpdateRaycast(PointerEventData& data, Vector2 position);
     void UpdateHover(PointerEventData& data, GameObject* newEnter);
     void Press(PointerEventData& data);

@@ -6,8 +6,21 @@
 namespace engine {
 
 void Image::Draw(UiDrawContext& ctx) {
-    Rect r = rectTransform()->WorldRect();
     Color c = ctx.Tint(drawColor());
+    if (ctx.projecting()) {
+        // Corners of the visible part: lower-left, lower-right, upper-right, upper-left.
+        auto w = rectTransform()->GetWorldCorners();
+        Vector3 lr = Vector3::LerpUnclamped(w[0], w[3], fillAmount_);
+        Vector3 ur = Vector3::LerpUnclamped(w[1], w[2], fillAmount_);
+        Vector2 q[4] = {ctx.Project(w[0]), ctx.Project(lr), ctx.Project(ur), ctx.Project(w[1])};
+        if (fillAmount_ <= 0 || c.a <= 0) return;
+        if (sprite_)
+            ctx.renderer().DrawSpriteQuad(*sprite_, q, c, {0, 0}, {fillAmount_, 1});
+        else
+            ctx.FillQuad(q, c);
+        return;
+    }
+    Rect r = rectTransform()->WorldRect();
     if (sprite_) {
         ctx.DrawSprite(*sprite_, r, c, fillAmount_);
     } else {

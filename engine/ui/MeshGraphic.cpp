@@ -36,8 +36,7 @@ void MeshGraphic::Draw(UiDrawContext& ctx) {
     const auto& idx = m.indices();
     const Transform& t = gameObject()->transform();
     auto screen = [&](int i) {
-        Vector3 p = t.TransformPoint(v[static_cast<size_t>(i)].position);
-        return Vector2{p.x, p.y};
+        return ctx.Project(t.TransformPoint(v[static_cast<size_t>(i)].position));
     };
     Color k = tint();
     k.a *= crossFadeAlpha();

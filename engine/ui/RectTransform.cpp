@@ -148,9 +148,9 @@ Rect RectTransform::WorldRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool RectTransform::ContainsWorldPoint(Vector2 world) const {
+bool RectTransform::ContainsWorldPoint(Vector3 world) const {
     SyncChain();
-    Vector3 local = gameObject()->transform().InverseTransformPoint({world.x, world.y, 0});
+    Vector3 local = gameObject()->transform().InverseTransformPoint(world);
     Rect r = rect();
     return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }

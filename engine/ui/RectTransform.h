@@ -46,7 +46,8 @@ class RectTransform final : public Component {
     // Axis-aligned bounds of the world corners (screen pixels on screen-space canvases).
     Rect WorldRect() const;
     // Whether a world-space point lies inside the rectangle (rotation and scale respected).
-    bool ContainsWorldPoint(Vector2 world) const;
+    bool ContainsWorldPoint(Vector2 world) const { return ContainsWorldPoint(Vector3(world)); }
+    bool ContainsWorldPoint(Vector3 world) const;
 
     RectTransform* parentRect() const;
     // Writes the pivot's position into the Transform. Someone who moved the Transform directly

@@ -32,11 +32,19 @@ void Text::Draw(UiDrawContext& ctx) {
         for (const auto& run : line.runs) {
             Vector3 p = t.TransformPoint({run.rect.x, run.rect.y, 0});
             TextStyle st = run.style;
+            Rect box{p.x, p.y, run.rect.width * scale, run.rect.height * scale};
+            if (ctx.projecting()) {
+                Vector2 a = ctx.Project(p);
+                Vector2 b = ctx.Project(t.TransformPoint({run.rect.xMax(), run.rect.yMax(), 0}));
+                box = {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x),
+                       std::fabs(b.y - a.y)};
+                scale = run.rect.height > 0 ? box.height / run.rect.height : 0;
+            }
             st.fontSize *= scale;
             Color c = st.color * tint();
             c.a *= crossFadeAlpha();
             st.color = ctx.Tint(c);
-            ctx.DrawText(run.text, {p.x, p.y, run.rect.width * scale, run.rect.height * scale}, st);
+            ctx.DrawText(run.text, box, st);
         }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
+
 namespace engine {
 
 namespace {
@@ -11,6 +13,12 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 }  // namespace
+
+Vector2 UiDrawContext::Project(Vector3 world) const {
+    if (!camera_) return {world.x, world.y};
+    Vector3 s = camera_->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
 
 bool UiDrawContext::Visible(const Rect& r) const {
     if (r.width <= 0 || r.height <= 0) return false;

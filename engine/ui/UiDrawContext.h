@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Camera;
 class TextMeasurer;
 
 class UiDrawContext {
@@ -21,6 +22,12 @@ class UiDrawContext {
     void SetAlpha(float a) { alpha_ = a; }
     const std::optional<Rect>& clip() const { return clip_; }
     void SetClip(std::optional<Rect> clip) { clip_ = clip; }
+    // World-space canvases draw through a camera; screen-space ones need none.
+    void SetCamera(const Camera* camera) { camera_ = camera; }
+    bool projecting() const { return camera_ != nullptr; }
+    // Screen position of a point of the canvas's world.
+    Vector2 Project(Vector3 world) const;
+
     // Applies the inherited alpha to a graphic's colour.
     Color Tint(Color c) const { return {c.r, c.g, c.b, c.a * alpha_}; }
 
@@ -35,6 +42,7 @@ class UiDrawContext {
     const TextMeasurer& measurer_;
     float alpha_ = 1.0f;
     std::optional<Rect> clip_;
+    const Camera* camera_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "RecordingRenderer.h"
 #include "UiScene.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/Camera.h"
@@ -84,7 +86,7 @@ TEST_F(EventSystemTest, RaycastOrderAcrossCanvases) {
          {{"Popup", M::ScreenSpaceOverlay, -1, 100, "Popup"},
           {"Base", M::ScreenSpaceOverlay, 10, 100, "Default"}},
          {"Popup", "Base"}},
-        {"world canvases take no pointer rays",
+        {"a world canvas without a camera takes no rays",
          {{"World", M::WorldSpace, 50, 100, "Default"},
           {"Overlay", M::ScreenSpaceOverlay, 0, 100, "Default"}},
          {"Overlay"}},
@@ -349,6 +351,41 @@ TEST(UiCameraTest, OrthographicCanvasCameraSeesUiNodesAtTheirScreenPlace) {
     engine::Ray ray = cam->ScreenPointToRay({450, 300});
     EXPECT_NEAR(ray.origin.x, 450, 1e-2f);
     EXPECT_NEAR(ray.origin.y, 300, 1e-2f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorldCanvasTest, RaysAndDrawingGoThroughTheCamera) {
+    engine::Application app;
+    auto* camObj = engine::GameObject::Create("Main Camera");
+    camObj->SetTag(engine::Camera::kMainCameraTag);
+    camObj->transform().SetPosition({0, 0, -10});
+    camObj->AddComponent<engine::Camera>();
+    auto* canvas = uitest::MakeCanvas("Board", engine::RenderMode::WorldSpace);
+    canvas->rectTransform()->SetSizeDelta({4, 2});
+    auto* sign =
+        engine::GameObject::Create("Sign", canvas->gameObject())->AddComponent<engine::Image>();
+    sign->rectTransform()->Stretch();
+    sign->SetColor(engine::Color::red());
+    engine::CanvasSystem::Current().UpdateLayout();
+
+    auto hits = engine::EventSystem::Current().RaycastAll({960, 540});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].name(), "Sign");
+    EXPECT_TRUE(engine::Vector3::Approximately(hits[0].worldPosition, {0, 0, 0}, 1e-3f));
+    EXPECT_TRUE(engine::EventSystem::Current().RaycastAll({10, 10}).empty());
+
+    uitest::RecordingRenderer out;
+    engine::CanvasSystem::Current().Draw(out);
+    ASSERT_EQ(out.calls.size(), 1u);
+    EXPECT_EQ(out.calls[0].kind, "quad");
+    engine::Vector2 ll = out.calls[0].corners[0], ur = out.calls[0].corners[2];
+    EXPECT_NEAR((ll.x + ur.x) / 2, 960, 0.5f);
+    EXPECT_NEAR((ll.y + ur.y) / 2, 540, 0.5f);
+    // 2 units high at 10 units away through a 60 degree view is a fifth of the screen's height.
+    EXPECT_NEAR(ur.y - ll.y, 1080 * 2 / (2 * 10 * std::tan(30 * engine::Mathf::Deg2Rad)), 1);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void EventSystem::Feed(const WindowPointerEvent& e) {
     using K = WindowPointerEvent::Kind;
     switch (e.kind) {
         case K::Move:
-            PointerMove(e.position);
+            if (e.pointerId <= 1) PointerMove(e.position);
             break;
         // Only the primary button presses UI controls.
         case K::Down:

@@ -30,7 +30,8 @@ class EventSystem {
     void PointerDown(Vector2 screen, int pointerId = 0);
     void PointerMove(Vector2 screen, int pointerId = 0);
     void PointerUp(Vector2 screen, int pointerId = 0);
-    // Takes a window pointer event: the left mouse button (or the first finger) is pointer 0.
+    // Takes a window pointer event: the left mouse button (or the first finger) is pointer 0;
+    // other buttons and fingers do not reach the UI.
     void Feed(const WindowPointerEvent& e);
     // Handles the queued input now; the frame loop calls it in the input phase.
     void ProcessInput();

@@ -10,6 +10,7 @@
 #include "RecordingRenderer.h"
 #include "UiScene.h"
 #include "engine/core/LogCapture.h"
+#include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -271,6 +272,28 @@ TEST_F(EventSystemTest, PointerStateIsVisibleForTheFrameOfThePress) {
     app.Step();
     EXPECT_FALSE(events.pointerDownThisFrame());
     EXPECT_TRUE(events.pointerHeld());
+}
+
+TEST_F(EventSystemTest, WindowEventsOfTheLeftButtonClick) {
+    auto* canvas = uitest::MakeCanvas("Canvas");
+    int clicks = 0;
+    MakeButton(canvas, "Button", clicks);
+    using K = engine::WindowPointerEvent::Kind;
+    auto feed = [&](K kind, int id) {
+        engine::WindowPointerEvent e;
+        e.kind = kind;
+        e.position = {150, 120};
+        e.pointerId = id;
+        events.Feed(e);
+        app.Step();
+    };
+    feed(K::Down, 3);  // right button
+    feed(K::Up, 3);
+    EXPECT_EQ(clicks, 0);
+    feed(K::Move, 0);
+    feed(K::Down, 1);
+    feed(K::Up, 1);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, SyntheticClickReachesACoveredButton) {

@@ -77,8 +77,9 @@ void LogRouter::Forward(const char* logType, const std::string& condition,
     try {
         // Dropped unawaited on purpose: its fault stays in its own task.
         (void)client->ReportClientBug(logType, condition, stackTrace);
-    } catch (...) {
-        // A client that throws before its task exists is treated like a failed request.
+    } catch (const std::exception& e) {
+        // Below error level, so it is not reported in turn.
+        engine::Log::Warn("Client bug report could not start: {}", e.what());
     }
 }
 

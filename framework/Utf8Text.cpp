@@ -2,9 +2,10 @@
 
 namespace ramparion {
 
-size_t Utf8Text::SequenceLength(std::string_view text, size_t pos) {
+size_t Utf8Text::SequenceLength(std::string_view text, size_t pos, bool& valid) {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[pos + i]); };
     const unsigned char lead = byte(0);
+    valid = true;
     if (lead < 0x80) return 1;
     size_t length = 0;
     unsigned char low = 0x80,
@@ -20,12 +21,18 @@ size_t Utf8Text::SequenceLength(std::string_view text, size_t pos) {
         if (lead == 0xF0) low = 0x90;
         if (lead == 0xF4) high = 0x8F;
     } else {
-        return 0;
+        valid = false;
+        return 1;
     }
-    if (pos + length > text.size()) return 0;
-    if (byte(1) < low || byte(1) > high) return 0;
-    for (size_t i = 2; i < length; ++i)
-        if ((byte(i) & 0xC0) != 0x80) return 0;
+    // A broken sequence counts as one unit over its longest valid start, as decoders replace it.
+    for (size_t i = 1; i < length; ++i) {
+        const bool inRange = pos + i < text.size() && (i == 1 ? byte(i) >= low && byte(i) <= high
+                                                              : (byte(i) & 0xC0) == 0x80);
+        if (!inRange) {
+            valid = false;
+            return i;
+        }
+    }
     return length;
 }
 
@@ -33,14 +40,13 @@ std::string Utf8Text::Sanitize(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size();) {
-        const size_t length = SequenceLength(bytes, i);
-        if (length == 0) {
-            out.append("\xEF\xBF\xBD");
-            ++i;
-        } else {
+        bool valid = false;
+        const size_t length = SequenceLength(bytes, i, valid);
+        if (valid)
             out.append(bytes.substr(i, length));
-            i += length;
-        }
+        else
+            out.append("\xEF\xBF\xBD");
+        i += length;
     }
     return out;
 }
@@ -49,13 +55,13 @@ std::string Utf8Text::ToAsciiWithQuestionMarks(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        const size_t length = SequenceLength(text, i);
-        if (length == 1) {
+        bool valid = false;
+        const size_t length = SequenceLength(text, i, valid);
+        if (valid && length == 1)
             out.push_back(text[i]);
-        } else {
-            out.append(length == 4 ? "??" : "?");
-        }
-        i += length == 0 ? 1 : length;
+        else
+            out.append(valid && length == 4 ? "??" : "?");
+        i += length;
     }
     return out;
 }

@@ -7,15 +7,15 @@ namespace ramparion {
 
 class Utf8Text {
   public:
-    // Each broken byte becomes U+FFFD, so the result is always valid UTF-8.
+    // Each broken sequence becomes one U+FFFD, so the result is always valid UTF-8.
     static std::string Sanitize(std::string_view bytes);
     // The text as a strict ASCII encoder sees it: one "?" per UTF-16 code unit outside ASCII (two
-    // for a character beyond the basic plane) and one per broken byte.
+    // for a character beyond the basic plane) and one per broken sequence.
     static std::string ToAsciiWithQuestionMarks(std::string_view text);
 
   private:
-    // Length of the valid sequence at `pos`, 0 when the byte there starts none.
-    static size_t SequenceLength(std::string_view text, size_t pos);
+    // Bytes of the sequence at `pos`: a whole valid one, or the broken start to replace.
+    static size_t SequenceLength(std::string_view text, size_t pos, bool& valid);
 };
 
 }  // namespace ramparion

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
@@ -168,6 +169,29 @@ TEST_F(HelperUiTest, RayCastAtThePointer) {
 
 TEST_F(HelperUiTest, WordPositionNeedsAMainCameraAndANamedHit) {
     EXPECT_THROW(Helper::GetWordPositionOnUIImage({0, 0, 0}, "Minimap"), std::runtime_error);
+
+    // An orthographic camera 200 pixels square showing 200 world units: the origin is at the
+    // screen's centre.
+    auto* cameraGo = engine::GameObject::Create("Main Camera");
+    cameraGo->SetTag(engine::Camera::kMainCameraTag);
+    cameraGo->transform().SetPosition({0, 0, -10});
+    auto* camera = cameraGo->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(100);
+    camera->SetTargetSize(200, 200);
+    Node<engine::Image>("Minimap", canvas->gameObject(), 80, 80, 40, 40);
+    Node<engine::Image>("Cover", canvas->gameObject(), 90, 90, 20, 20);  // topmost, other name
+    app.Step();
+
+    const engine::Vector3 hit = Helper::GetWordPositionOnUIImage({0, 0, 0}, "Minimap");
+    EXPECT_NEAR(hit.x, 100, 0.5f);
+    EXPECT_NEAR(hit.y, 100, 0.5f);
+    try {
+        Helper::GetWordPositionOnUIImage({0, 0, 0}, "Elsewhere");
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Cannot get word position");
+    }
 }
 
 }  // namespace

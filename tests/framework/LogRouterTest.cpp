@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogCapture.h"
 #include "engine/platform/Platform.h"
 #include "framework/IClientBugReporter.h"
 #include "framework/KlLog.h"
@@ -101,6 +102,23 @@ TEST_F(LogRouterTest, FailingReportIsNotReportedAgain) {
     KlLog::Error("first");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].condition, "Error : first");
+}
+
+class ThrowingReporter : public IClientBugReporter {
+  public:
+    engine::Task<void> ReportClientBug(const std::string&, const std::string&,
+                                       const std::string&) override {
+        throw std::runtime_error("no session");
+    }
+};
+
+TEST_F(LogRouterTest, ClientThatThrowsIsLoggedBelowErrorLevel) {
+    IClientBugReporter::SetFactory([] { return std::make_unique<ThrowingReporter>(); });
+    LogRouter::Instance().Init();
+    engine::LogCapture capture;
+    EXPECT_NO_THROW(KlLog::Error("disk full"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warn, "no session"));
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1u);
 }
 
 TEST_F(LogRouterTest, MessagesFromOtherThreadsDoNotReachIt) {

@@ -1,0 +1,329 @@
+#include "data/config/validation/DataValidator.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "engine/platform/Paths.h"
+
+namespace ramparion {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+// A copy of the shipped assets in a temporary folder, so that a test can damage one file.
+class ShippedDataCopy : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        static std::atomic<int> counter{0};
+        dir_ = fs::temp_directory_path() / ("ramparion-validate-" + std::to_string(::getpid()) +
+                                            "-" + std::to_string(counter++));
+        fs::create_directories(dir_ / "localization");
+        fs::copy(engine::AssetsDir() / "config", dir_ / "config", fs::copy_options::recursive);
+        fs::copy_file(engine::AssetsDir() / "localization" / "en.json",
+                      dir_ / "localization" / "en.json");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path FileOf(const std::string& table) const {
+        return table == "en.json" ? dir_ / "localization" / "en.json"
+                                  : dir_ / "config" / (table + ".json");
+    }
+    void Edit(const std::string& table, const std::function<void(Json&)>& edit) const {
+        std::ifstream in(FileOf(table));
+        Json json = Json::parse(in);
+        edit(json);
+        std::ofstream(FileOf(table)) << json.dump(2);
+    }
+    void Overwrite(const std::string& table, const std::string& text) const {
+        std::ofstream(FileOf(table)) << text;
+    }
+    std::vector<DataProblem> Validate() const {
+        DataValidator validator;
+        validator.LoadFromAssets(dir_);
+        return validator.Validate();
+    }
+
+    fs::path dir_;
+};
+
+Json& RowWhere(Json& rows, const std::string& key, const Json& value) {
+    for (auto& row : rows)
+        if (row[key] == value) return row;
+    throw std::runtime_error("no row with " + key + " " + value.dump());
+}
+
+void EraseWhere(Json& rows, const std::function<bool(const Json&)>& match) {
+    for (size_t i = 0; i < rows.size();)
+        if (match(rows[i]))
+            rows.erase(i);
+        else
+            ++i;
+}
+
+std::string Lines(const std::vector<DataProblem>& problems) {
+    std::string text;
+    for (const auto& p : problems) text += p.ToString() + "\n";
+    return text;
+}
+
+TEST(DataValidatorShipped, ShippedDataHasNoProblem) {
+    std::ostringstream out;
+    int count = RunDataValidation(engine::AssetsDir(), out);
+    EXPECT_EQ(count, 0) << out.str();
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(DataValidatorShipped, EveryShippedTableHasRows) {
+    DataValidator validator;
+    validator.LoadFromAssets(engine::AssetsDir());
+    for (auto& [name, table] : validator.Tables().TablesByField()) {
+        (void)table;
+        std::ifstream in(engine::AssetsDir() / "config" / (name + ".json"));
+        Json rows = Json::parse(in);
+        EXPECT_FALSE(rows.empty()) << name;
+    }
+    EXPECT_EQ(validator.Tables().CharacterSO.Rows().size(), 41u);
+    EXPECT_EQ(validator.Tables().CharacterSkillSO.Rows().size(), 133u);
+    EXPECT_EQ(validator.Tables().InnovationHouseFeatureSO.Rows().size(), 57u);
+}
+
+struct SeededFault {
+    const char* name;
+    const char* file;
+    std::function<void(Json&)> edit;
+    // The problem expected: its table, a piece of its row text and its field.
+    const char* table;
+    const char* row;
+    const char* field;
+};
+
+void PrintTo(const SeededFault& fault, std::ostream* os) {
+    *os << fault.name;
+}
+
+class DataValidatorFaults : public ShippedDataCopy,
+                            public ::testing::WithParamInterface<SeededFault> {};
+
+TEST_P(DataValidatorFaults, NamesTheRowAndField) {
+    const SeededFault& fault = GetParam();
+    Edit(fault.file, fault.edit);
+    std::vector<DataProblem> problems = Validate();
+    bool found = std::any_of(problems.begin(), problems.end(), [&](const DataProblem& p) {
+        return p.table == fault.table && p.row.find(fault.row) != std::string::npos &&
+               p.field == fault.field;
+    });
+    EXPECT_TRUE(found) << "expected " << fault.table << " / " << fault.row << " / " << fault.field
+                       << " among:\n"
+                       << Lines(problems);
+}
+
+const SeededFault kFaults[] = {
+    {"UnknownKey", "CharacterSO", [](Json& rows) { rows[0]["ATKk"] = rows[0]["ATK"]; },
+     "CharacterSO", "row 1", "ATKk"},
+    {"BadCell", "CharacterSkillSO",
+     [](Json& rows) { RowWhere(rows, "Id", 5)["CharacterName"] = "Archerr"; }, "CharacterSkillSO",
+     "row 5", "CharacterName"},
+    {"NegativeAttack", "CharacterSO",
+     [](Json& rows) { RowWhere(rows, "Id", 6)["ATK"] = "20-level"; }, "CharacterSO", "Id 6", "ATK"},
+    {"FormulaThatDoesNotParse", "CharacterSO",
+     [](Json& rows) { RowWhere(rows, "Id", 9)["HP"] = "100+*level"; }, "CharacterSO", "Id 9", "HP"},
+    {"MissingCharacter", "CharacterSO",
+     [](Json& rows) { EraseWhere(rows, [](const Json& r) { return r["Id"] == 40; }); },
+     "CharacterSO", "", "Id"},
+    {"WrongCharacterType", "CharacterSO",
+     [](Json& rows) { RowWhere(rows, "Id", 37)["CharacterType"] = "Hero"; }, "CharacterSO", "Id 37",
+     "CharacterType"},
+    {"AimedSkillNotAimed", "CharacterSkillSO",
+     [](Json& rows) { RowWhere(rows, "Id", 30)["ActivateSubType"] = "Direct"; }, "CharacterSkillSO",
+     "Id 30", "ActivateSubType"},
+    {"PassiveSkillCast", "CharacterSkillSO",
+     [](Json& rows) { RowWhere(rows, "Id", 51)["ActivateType"] = "Active"; }, "CharacterSkillSO",
+     "Id 51", "ActivateType"},
+    {"FirstRowNotABranchHead", "CharacterSkillSO",
+     [](Json& rows) {
+         Json orcTrap = RowWhere(rows, "Id", 72);
+         EraseWhere(rows, [](const Json& r) { return r["Id"] == 72; });
+         rows.insert(rows.begin() + 40, orcTrap);
+     },
+     "CharacterSkillSO", "Id 72", "Id"},
+    {"PlaceholderWithoutValue", "CharacterSkillSO",
+     [](Json& rows) { RowWhere(rows, "Id", 2)["Desc"] = "Raises own attack by {Power}%."; },
+     "CharacterSkillSO", "Id 2", "Desc"},
+    {"CountdownMissing", "CharacterSkillValueSO",
+     [](Json& rows) {
+         EraseWhere(rows,
+                    [](const Json& r) { return r["SkillId"] == 7 && r["Key"] == "Countdown"; });
+     },
+     "CharacterSkillSO", "Id 7", "Countdown"},
+    {"NeverdieStillDies", "CharacterSkillValueSO",
+     [](Json& rows) {
+         for (auto& r : rows)
+             if (r["SkillId"] == 84 && r["Key"] == "Lifetime") r["Value"] = "100";
+     },
+     "CharacterSkillSO", "Id 84", "Lifetime"},
+    {"UnknownValueKey", "CharacterSkillValueSO", [](Json& rows) { rows[0]["Key"] = "Damage"; },
+     "CharacterSkillValueSO", "row 1", "Key"},
+    {"ValueWithComma", "CharacterSkillValueSO", [](Json& rows) { rows[0]["Value"] = "2,5"; },
+     "CharacterSkillValueSO", "row 1", "Value"},
+    {"SideEffectWithoutDuration", "CharacterSkillValueSO",
+     [](Json& rows) {
+         EraseWhere(rows,
+                    [](const Json& r) { return r["SkillId"] == 22 && r["Key"] == "SlowDuration"; });
+     },
+     "CharacterSkillSO", "Id 22", "Slow"},
+    {"BandGap", "CharacterLevelUpSO", [](Json& rows) { rows[1]["MinLevel"] = 22; },
+     "CharacterLevelUpSO", "row 2", "MinLevel"},
+    {"BandNotFromOne", "PlayerLevelUpSO", [](Json& rows) { rows[0]["MinLevel"] = 2; },
+     "PlayerLevelUpSO", "row 1", "MinLevel"},
+    {"FormulaWithComma", "CastleLevelUpSO", [](Json& rows) { rows[0]["Gold"] = "100+30,5*level"; },
+     "CastleLevelUpSO", "row 1", "Gold"},
+    {"NegativePrice", "GoldMineLevelUpSO", [](Json& rows) { rows[0]["Gold"] = "50-level"; },
+     "GoldMineLevelUpSO", "row 1", "Gold"},
+    {"DuplicateMonster", "MonsterSO", [](Json& rows) { rows[3]["Id"] = 3; }, "MonsterSO", "Id 3",
+     "Id"},
+    {"MonsterHPNegativeLate", "MonsterSO",
+     [](Json& rows) { RowWhere(rows, "Id", 5)["HP"] = "5000-10*level"; }, "MonsterSO", "Id 5",
+     "HP"},
+    {"BossWaveWithoutBoss", "MonsterWaveLimitSO",
+     [](Json& rows) {
+         EraseWhere(rows, [](const Json& r) {
+             return r["WaveNumber"] == 5 && r["Monster"] == "RockGolem";
+         });
+     },
+     "MonsterWaveLimitSO", "", "Monster"},
+    {"WaveWithoutRows", "MonsterWaveLimitSO",
+     [](Json& rows) { EraseWhere(rows, [](const Json& r) { return r["WaveNumber"] == 3; }); },
+     "MonsterWaveLimitSO", "", "WaveNumber"},
+    {"EndlessGap", "MonsterWaveInfinitySO", [](Json& rows) { rows[0]["FromWave"] = 12; },
+     "MonsterWaveInfinitySO", "", "FromWave"},
+    {"EndlessStepTooSmall", "MonsterWaveInfinitySO",
+     [](Json& rows) { rows[1]["TotalMonsters"] = 8; }, "MonsterWaveInfinitySO", "row 2",
+     "TotalMonsters"},
+    {"EndlessBossIsNormal", "MonsterWaveInfinitySO",
+     [](Json& rows) { rows[0]["BossIds"] = "RockGolem,Slime"; }, "MonsterWaveInfinitySO", "row 1",
+     "BossIds"},
+    {"WeakPointNotRead", "MonsterLabSO", [](Json& rows) { rows[2]["Name"] = "Weakness"; },
+     "MonsterLabSO", "row 3", "Name"},
+    {"WeakPointRowsNotFromOne", "MonsterLabSO", [](Json& rows) { rows[0]["Row"] = 0; },
+     "MonsterLabSO", "row 1", "Row"},
+    {"ColonyWithoutGold", "ColonyFeatureSO", [](Json& rows) { rows.erase(1); }, "ColonyFeatureSO",
+     "", "FromId"},
+    {"FirstCastleRowWithoutStartPlaces", "CastleUnlockPlaceSO_AB_TheFirstUnlockHero_0_1",
+     [](Json& rows) { rows[0]["HeroPlaces"] = "1"; },
+     "CastleUnlockPlaceSO_AB_TheFirstUnlockHero_0_1", "row 1", "HeroPlaces"},
+    {"ThirdLeaderPlace", "CastleUnlockPlaceSO_AB_TheFirstUnlockHero_2",
+     [](Json& rows) { rows[3]["LeaderPlaces"] = "3"; },
+     "CastleUnlockPlaceSO_AB_TheFirstUnlockHero_2", "row 4", "LeaderPlaces"},
+    {"HeroPlaceOutOfField", "CastleUnlockPlaceSO_AB_TheFirstUnlockHero_0_1",
+     [](Json& rows) { rows[1]["HeroPlaces"] = "11"; },
+     "CastleUnlockPlaceSO_AB_TheFirstUnlockHero_0_1", "row 2", "HeroPlaces"},
+    {"StorageBeforeGoldMine", "TownUnlockPlaceSO",
+     [](Json& rows) {
+         rows[0]["TownPlaces"] = "1001";
+         rows[1]["TownPlaces"] = "1000";
+     },
+     "TownUnlockPlaceSO", "row 1", "TownPlaces"},
+    {"TooFewTownPlacesForTheTutorial", "TownUnlockPlaceSO",
+     [](Json& rows) { rows[1]["PlayerLevel"] = 12; }, "TownUnlockPlaceSO", "row 3", "TownPlaces"},
+    {"PlayerSkillMissing", "PlayerSkillSO",
+     [](Json& rows) {
+         EraseWhere(rows, [](const Json& r) { return r["Name"] == "SkillCountdown"; });
+     },
+     "PlayerSkillSO", "", "Name"},
+    {"FourthTier", "PlayerSkillSO", [](Json& rows) { rows.back()["RequiredPlayerLevel"] = 45; },
+     "PlayerSkillSO", "", "RequiredPlayerLevel"},
+    {"TempleSkillMissing", "TempleSkillSO",
+     [](Json& rows) { EraseWhere(rows, [](const Json& r) { return r["Name"] == "GoldPerKill"; }); },
+     "TempleSkillSO", "", "Name"},
+    {"ElementMissing", "ElementalSO", [](Json& rows) { rows.erase(2); }, "ElementalSO", "",
+     "Elemental"},
+    {"BoostNameUnparsed", "ElementalBoostSO", [](Json& rows) { rows[0]["Name"] = "ATKBerum"; },
+     "ElementalBoostSO", "row 1", "Name"},
+    {"StepsOutOfOrder", "TutorialStepSO",
+     [](Json& rows) {
+         rows[3]["Id"] = 5;
+         rows[4]["Id"] = 4;
+     },
+     "TutorialStepSO", "row 4", "Id"},
+    {"TutorialRowMissing", "TutorialSO", [](Json& rows) { rows.erase(8); }, "TutorialSO", "", ""},
+    {"WheelSlotTwice", "LuckyWheelSlotSO", [](Json& rows) { rows[1]["Slot"] = 1; },
+     "LuckyWheelSlotSO", "row 2", "Slot"},
+    {"DaySevenTooFewRows", "DailyRewardRowSO",
+     [](Json& rows) {
+         int kept = 0;
+         EraseWhere(rows, [&](const Json& r) { return r["Day"] == 7 && ++kept > 3; });
+     },
+     "DailyRewardRowSO", "", "Day"},
+    {"AdsChainLevels", "AdsChainRowSO", [](Json& rows) { rows[0]["MaxLevel2"] = 30; },
+     "AdsChainRowSO", "row 1", "MaxLevel3"},
+    {"GameConfigNotANumber", "GameConfigSO",
+     [](Json& rows) { RowWhere(rows, "Name", "DiamondForResetSkill")["Value"] = "ten"; },
+     "GameConfigSO", "DiamondForResetSkill", "Value"},
+    {"TownConfigKeyMissing", "TownConfigSO",
+     [](Json& rows) {
+         EraseWhere(rows,
+                    [](const Json& r) { return r["Name"] == "InnovationHouse_RockForResetTree"; });
+     },
+     "TownConfigSO", "", "Name"},
+    {"ShopPackMissing", "ShopSO",
+     [](Json& rows) { RowWhere(rows, "Name", "Starter Pack")["Name"] = "Starter"; }, "ShopSO", "",
+     "Name"},
+    {"TooFewNames", "PlayerNameForRandomSO",
+     [](Json& rows) { rows.erase(rows.begin() + 3, rows.end()); }, "PlayerNameForRandomSO", "",
+     "Name"},
+    {"FeatureMissing", "InnovationHouseFeatureSO", [](Json& rows) { rows.erase(56); },
+     "InnovationHouseFeatureSO", "", "Id"},
+    {"TextMissing", "en.json", [](Json& texts) { texts.erase("Fire Mage"); }, "CharacterSO", "Id 6",
+     "Name"},
+    {"ResourceTextMissing", "en.json", [](Json& texts) { texts.erase("Resource_Rock_Desc"); },
+     "ResourceSO", "Id 3", "Desc"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seeded, DataValidatorFaults, ::testing::ValuesIn(kFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShippedDataCopy, DamagedFileIsReportedAndTheOthersStillChecked) {
+    Overwrite("MonsterSO", "[{\"Id\": 1,");
+    Edit("CharacterSO", [](Json& rows) { RowWhere(rows, "Id", 6)["ATK"] = "0"; });
+    std::vector<DataProblem> problems = Validate();
+    auto has = [&](const std::string& table, const std::string& field) {
+        return std::any_of(problems.begin(), problems.end(), [&](const DataProblem& p) {
+            return p.table == table && p.field == field;
+        });
+    };
+    EXPECT_TRUE(has("MonsterSO", "")) << Lines(problems);
+    EXPECT_TRUE(has("CharacterSO", "ATK")) << Lines(problems);
+}
+
+TEST_F(ShippedDataCopy, MissingFileIsReported) {
+    fs::remove(FileOf("TutorialSO"));
+    std::vector<DataProblem> problems = Validate();
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(problems.front().table, "TutorialSO");
+    EXPECT_NE(problems.front().message.find("cannot read"), std::string::npos);
+}
+
+TEST_F(ShippedDataCopy, PrintsOneLinePerProblemAndReturnsTheCount) {
+    Edit("CharacterSO", [](Json& rows) {
+        RowWhere(rows, "Id", 1)["ATK"] = "0";
+        RowWhere(rows, "Id", 2)["HP"] = "-1";
+    });
+    std::ostringstream out;
+    int count = RunDataValidation(dir_, out);
+    EXPECT_EQ(count, 2) << out.str();
+    EXPECT_EQ(
+        out.str(),
+        "CharacterSO: row 1 (Id 1): ATK: formula \"0\" gives 0 at level 1; it must be above 0\n"
+        "CharacterSO: row 2 (Id 2): HP: formula \"-1\" gives -1 at level 1; it must be above "
+        "0\n");
+}
+
+}  // namespace
+}  // namespace ramparion

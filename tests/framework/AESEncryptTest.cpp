@@ -120,10 +120,28 @@ TEST_F(AESEncryptTest, KeyMustBeExactly32AsciiCharactersAndIsNeverShown) {
     }
 }
 
+// Made by another AES-256-CBC implementation: the IV 00..0f, then the cipher text of
+// "Ramparion backup" (16 bytes, so a whole padding block follows).
+TEST_F(AESEncryptTest, ReadsTheStandardLayoutOfAnotherImplementation) {
+    UseKey(kOtherKey);
+    std::vector<uint8_t> data;
+    for (uint8_t i = 0; i < 16; ++i) data.push_back(i);
+    const uint8_t cipher[] = {0xfc, 0xdf, 0xcb, 0x2a, 0x89, 0xe5, 0x51, 0xcb, 0xc4, 0xf3, 0xad,
+                              0xbb, 0x83, 0x22, 0x26, 0xae, 0x3e, 0xd6, 0x51, 0x01, 0x0e, 0x21,
+                              0x7c, 0xb4, 0x6e, 0x08, 0x95, 0x2b, 0x30, 0x2b, 0x90, 0x27};
+    data.insert(data.end(), std::begin(cipher), std::end(cipher));
+    EXPECT_EQ(AESEncrypt::DecryptFromByte(data), "Ramparion backup");
+}
+
 TEST_F(AESEncryptTest, DataWrittenUnderOneKeyIsReadOnlyUnderIt) {
     UseKey(kOtherKey);
     const auto data = AESEncrypt::EncryptToByte("portable");
     EXPECT_EQ(AESEncrypt::DecryptFromByte(data), "portable");
+    engine::Settings::Instance().ResetForTest();  // back to the shipped key
+    try {
+        EXPECT_NE(AESEncrypt::DecryptFromByte(data), "portable");
+    } catch (const CryptographicException&) {
+    }
 }
 
 }  // namespace

@@ -200,14 +200,48 @@ bool Camera::FrameGround(float xMin, float xMax, float zNear, float zFar, float 
     float yBottom = -1 + 2 * bottomMargin, yTop = 1 - 2 * topMargin;
     float aBottom = pitch - std::atan(yBottom * halfTan);
     float aTop = pitch - std::atan(yTop * halfTan);
-    if (aTop <= 1e-3f || aBottom >= Mathf::PI * 0.5f || aBottom <= aTop || zFar <= zNear)
+    // Both rows must meet the ground: the top one below the horizon, the bottom one not behind
+    // the camera's back (it may look past straight down).
+    if (aTop <= 1e-3f || aBottom >= Mathf::PI - 1e-3f || aBottom <= aTop || zFar <= zNear)
         return false;
-    float height = (zFar - zNear) / (1 / std::tan(aTop) - 1 / std::tan(aBottom));
-    float z = zNear - height / std::tan(aBottom);
+    auto cot = [](float a) { return std::cos(a) / std::sin(a); };
+    float height = (zFar - zNear) / (cot(aTop) - cot(aBottom));
+    float z = zNear - height * cot(aBottom);
     orthographic_ = false;
     transform().SetPosition({(xMin + xMax) * 0.5f, groundY + height, z});
     transform().SetRotation(Quaternion::Euler(pitchDegrees, 0, 0));
     return true;
+}
+
+std::optional<float> Camera::FrameLane(float xMin, float xMax, float zNear, float zFar,
+                                       float bottomMargin, float topMargin, float sideMargin,
+                                       float groundY) {
+    Vector3 savedPosition = transform().position();
+    Quaternion savedRotation = transform().rotation();
+    bool savedOrtho = orthographic_;
+    Rect r = pixelRect();
+    auto fits = [&](float pitch) {
+        if (!FrameGround(xMin, xMax, zNear, zFar, pitch, bottomMargin, topMargin, groundY))
+            return false;
+        Vector3 left = WorldToScreenPoint({xMin, groundY, zNear});
+        Vector3 right = WorldToScreenPoint({xMax, groundY, zNear});
+        return left.x >= r.x + sideMargin * r.width && right.x <= r.xMax() - sideMargin * r.width;
+    };
+    // Steeper views fit more width at the near edge: find the shallowest one that fits.
+    float hi = 89.9f;
+    if (!fits(hi)) {
+        transform().SetPosition(savedPosition);
+        transform().SetRotation(savedRotation);
+        orthographic_ = savedOrtho;
+        return std::nullopt;
+    }
+    float lo = 1.0f;
+    for (int i = 0; i < 40; ++i) {
+        float mid = 0.5f * (lo + hi);
+        (fits(mid) ? hi : lo) = mid;
+    }
+    fits(hi);
+    return hi;
 }
 
 }  // namespace engine

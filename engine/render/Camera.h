@@ -84,6 +84,14 @@ class Camera : public Component {
     bool FrameGround(float xMin, float xMax, float zNear, float zFar, float pitchDegrees,
                      float bottomMargin = 0.05f, float topMargin = 0.05f, float groundY = 0.0f);
 
+    // FrameGround at the shallowest pitch (the most "down the lane" view) at which the width
+    // [xMin, xMax] at zNear still fits inside the screen, `sideMargin` (a fraction of the width)
+    // from each side; on tall portrait screens this looks down more steeply. Returns the pitch
+    // in degrees, or none (camera untouched) when no pitch fits.
+    std::optional<float> FrameLane(float xMin, float xMax, float zNear, float zFar,
+                                   float bottomMargin = 0.05f, float topMargin = 0.05f,
+                                   float sideMargin = 0.02f, float groundY = 0.0f);
+
   private:
     Vector2 ScreenToNdc(Vector2 screen) const;
     Vector2 NdcToScreen(float nx, float ny) const;

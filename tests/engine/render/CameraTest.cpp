@@ -226,6 +226,44 @@ TEST_F(CameraTest, FramesTheLaneFromTheCastleToTheFarEnd) {
     EXPECT_EQ(cam->transform().position(), before);
 }
 
+TEST_F(CameraTest, FramesTheLaneOnPortraitAndLandscapeScreens) {
+    // Taller phones get a wider field of view, as the screen fitting does.
+    struct Case {
+        int w, h;
+        float fov;
+    } screens[] = {{720, 1280, 60}, {1080, 2400, 75}, {1920, 1080, 60}};
+    for (auto [w, h, fov] : screens) {
+        Camera* cam = Make({0, 0, 0}, {0, 0, 0});
+        cam->SetTargetSize(w, h);
+        cam->SetFieldOfView(fov);
+        auto pitch = cam->FrameLane(8.4f, 16.4f, 30.19f, 53.0f, 0.1f, 0.05f, 0.02f);
+        ASSERT_TRUE(pitch.has_value()) << w << "x" << h;
+        float fw = static_cast<float>(w), fh = static_cast<float>(h);
+        Vector3 left = cam->WorldToScreenPoint({8.4f, 0, 30.19f});
+        Vector3 right = cam->WorldToScreenPoint({16.4f, 0, 30.19f});
+        EXPECT_GE(left.x, 0.02f * fw - 0.5f) << w << "x" << h;
+        EXPECT_LE(right.x, 0.98f * fw + 0.5f) << w << "x" << h;
+        EXPECT_NEAR(right.x - left.x, 0.96f * fw, 0.01f * fw) << "the shallowest fitting view";
+        EXPECT_NEAR(cam->WorldToScreenPoint({12.4f, 0, 30.19f}).y, 0.1f * fh, 0.5f);
+        EXPECT_NEAR(cam->WorldToScreenPoint({12.4f, 0, 53}).y, 0.95f * fh, 0.5f);
+        EXPECT_NEAR(cam->transform().eulerAngles().x, *pitch, 0.01f);
+        engine::DestroyImmediate(cam->gameObject());
+    }
+    // Taller screens need a steeper view.
+    Camera* tall = Make({0, 0, 0}, {0, 0, 0});
+    tall->SetTargetSize(720, 1280);
+    Camera* wide = Make({0, 0, 0}, {0, 0, 0});
+    wide->SetTargetSize(1920, 1080);
+    EXPECT_GT(*tall->FrameLane(8.4f, 16.4f, 30.19f, 53.0f),
+              *wide->FrameLane(8.4f, 16.4f, 30.19f, 53.0f));
+
+    Camera* narrow = Make({1, 2, 3}, {0, 0, 0});
+    narrow->SetTargetSize(100, 4000);
+    narrow->SetFieldOfView(20);
+    EXPECT_FALSE(narrow->FrameLane(8.4f, 16.4f, 30.19f, 53.0f).has_value());
+    EXPECT_EQ(narrow->transform().position(), (Vector3{1, 2, 3})) << "left untouched";
+}
+
 TEST(RayTest, IntersectGround) {
     struct Case {
         engine::Ray ray;

@@ -16,8 +16,6 @@ namespace {
 
 class Checker {
   public:
-    explicit Checker(const ConfigTables& tables) : tables_(tables) {}
-
     template <class T>
     void Count(const char* list, const std::vector<std::shared_ptr<T>>& rows, size_t min,
                size_t max) {
@@ -66,14 +64,12 @@ class Checker {
     [[noreturn]] static void Fail(const std::string& at, const std::string& what) {
         throw BackupError("Backup refused: " + at + " " + what);
     }
-
-    const ConfigTables& tables_;
 };
 
 }  // namespace
 
 void BackupValidator::Check(DataBackup& b, const ConfigTables& tables) {
-    Checker c(tables);
+    Checker c;
     c.Count("Player", b.Player, 1, 1);
     c.Count("Inventory", b.Inventory, 0, SIZE_MAX);
     c.Count("Castle", b.Castle, 1, 1);

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -18,13 +20,14 @@ namespace ramparion::DiskData {
 
 class ReadWriteFile {
   public:
-    // T converts to JSON through nlohmann's to_json. Plain files hold the UTF-8 JSON text and
-    // are written to `path`; encrypted ones hold AESEncrypt's byte form, at `path` + ".bytes".
-    // The file work runs on a worker; the task completes on the main thread.
+    // T converts through nlohmann's to_json / from_json; a std::shared_ptr of a record is written
+    // as the record (null when empty) and read back the same way. Plain files hold the UTF-8 JSON
+    // text and are written to `path`; encrypted ones hold AESEncrypt's byte form, at `path` +
+    // ".bytes". The file work runs on a worker; the task completes on the main thread.
     template <class T>
     static engine::Task<void> SaveToDisk(const T& data, std::string path, bool useEncrypt) {
         try {
-            std::string json = nlohmann::json(data).dump();
+            std::string json = ToJson(data).dump();
             std::vector<uint8_t> bytes = useEncrypt
                                              ? AESEncrypt::EncryptToByte(json)
                                              : std::vector<uint8_t>(json.begin(), json.end());
@@ -43,7 +46,7 @@ class ReadWriteFile {
     template <class T>
     static engine::Task<T> LoadFromDisk(std::string path, bool useEncrypt) {
         std::string text = co_await ReadText(std::move(path), useEncrypt);
-        co_return nlohmann::json::parse(text).get<T>();
+        co_return FromJson<T>(nlohmann::json::parse(text));
     }
 
     // As LoadFromDisk, but a missing file, another key or bad JSON give T{}.
@@ -65,6 +68,31 @@ class ReadWriteFile {
     // The synchronous halves, for callers already off the main thread.
     static void WriteReplacing(const std::string& target, const std::vector<uint8_t>& bytes);
     static std::string ReadTextNow(const std::string& path, bool useEncrypt);
+
+  private:
+    template <class T>
+    struct IsShared : std::false_type {};
+    template <class U>
+    struct IsShared<std::shared_ptr<U>> : std::true_type {};
+
+    template <class T>
+    static nlohmann::json ToJson(const T& data) {
+        if constexpr (IsShared<T>::value) {
+            return data ? ToJson(*data) : nlohmann::json(nullptr);
+        } else {
+            return nlohmann::json(data);
+        }
+    }
+    template <class T>
+    static T FromJson(const nlohmann::json& json) {
+        if constexpr (IsShared<T>::value) {
+            using U = typename T::element_type;
+            if (json.is_null()) return nullptr;
+            return std::make_shared<U>(FromJson<U>(json));
+        } else {
+            return json.get<T>();
+        }
+    }
 };
 
 }  // namespace ramparion::DiskData

@@ -1,0 +1,19 @@
+#pragma once
+// One skill of the player's skill page: its table key, level (0 = not learnt) and value there.
+#include <cstdint>
+#include <string>
+
+namespace ramparion::GameData {
+
+struct PlayerSkill {
+    std::string Name;
+    int32_t Level = 0;
+    float Value = 0;
+
+    PlayerSkill() = default;
+    PlayerSkill(std::string name, int32_t level, float value)
+        : Name(std::move(name)), Level(level), Value(value) {}
+    bool operator==(const PlayerSkill&) const = default;
+};
+
+}  // namespace ramparion::GameData

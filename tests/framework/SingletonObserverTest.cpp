@@ -99,6 +99,15 @@ TEST_F(SingletonObserverTest, ThrowingListenerStopsTheRestAndReachesTheNotifier)
     EXPECT_TRUE(calls.empty());
 }
 
+TEST_F(SingletonObserverTest, SubscriptionListensUntilItEnds) {
+    {
+        auto subscription = resources().Listen(Rec("s"));
+        resources().Notify({1, 1});
+    }
+    resources().Notify({1, 2});
+    EXPECT_EQ(calls, (std::vector<std::string>{"s1"}));
+}
+
 TEST_F(SingletonObserverTest, ResetDropsListeners) {
     resources().AddListen(Rec("a"), &ownerA);
     SingletonRegistry::ResetAllForTest();

@@ -9,8 +9,9 @@ template <class F>
 void WalkGroups(const GameObject* go, F&& f) {
     for (const GameObject* g = go; g; g = g->parent()) {
         bool stop = false;
-        for (CanvasGroup* cg : g->GetComponents<CanvasGroup>()) {
-            if (!cg->enabled()) continue;
+        for (const auto& c : g->components()) {
+            auto* cg = dynamic_cast<CanvasGroup*>(c.get());
+            if (!cg || !cg->enabled() || cg->IsDestroyPending()) continue;
             if (!f(*cg)) return;
             stop = stop || cg->ignoreParentGroups();
         }

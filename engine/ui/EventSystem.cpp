@@ -92,9 +92,10 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
             Graphic* graphic = *g;
             if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled()) continue;
             GameObject* go = graphic->gameObject();
+            // The rectangle test rejects most graphics, so it goes first.
+            if (!graphic->HitTest(screenPoint)) continue;
             if (!CanvasGroup::EffectiveBlocksRaycasts(go)) continue;
             if (auto clip = RectMask2D::ClipFor(go); clip && !clip->Contains(screenPoint)) continue;
-            if (!graphic->HitTest(screenPoint)) continue;
             RaycastResult r;
             r.gameObject = Ref<GameObject>(go);
             r.graphic = Ref<Graphic>(graphic);

@@ -37,6 +37,7 @@ bool Selectable::IsInteractable() const {
 void Selectable::SetTargetGraphic(Graphic* g) {
     if (Graphic* old = target_.get()) old->SetTint(Color::white());
     target_ = Ref<Graphic>(g);
+    targetChosen_ = true;
     ApplyState();
 }
 
@@ -49,6 +50,8 @@ Selectable::State Selectable::currentState() const {
 }
 
 void Selectable::ApplyState() {
+    // Builders often add the image after the button: pick it up once it is there.
+    if (!target_ && !targetChosen_) target_ = Ref<Graphic>(GetComponent<Graphic>());
     Graphic* g = target_.get();
     if (!g || transition_ != Transition::ColorTint) return;
     switch (currentState()) {

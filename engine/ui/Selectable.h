@@ -64,6 +64,7 @@ class Selectable : public Component,
     ColorBlock colors_;
     bool interactable_ = true;
     bool selectOnPress_ = true;
+    bool targetChosen_ = false;  // set by SetTargetGraphic, even to none
     bool pointerInside_ = false;
     bool pointerDown_ = false;
     bool hasSelection_ = false;

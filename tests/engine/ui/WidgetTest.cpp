@@ -47,6 +47,15 @@ TEST_F(WidgetTest, ButtonTintFollowsItsState) {
     EXPECT_EQ(img->color(), Color::white()) << "the game's own colour is left alone";
 }
 
+TEST_F(WidgetTest, ButtonFindsAnImageAddedAfterIt) {
+    auto* node = uitest::MakeNode("Late", canvas, 0, 0, 100, 100);
+    auto* b = node->gameObject()->AddComponent<engine::Button>();
+    auto* img = node->gameObject()->AddComponent<engine::Image>();
+    b->SetInteractable(false);
+    EXPECT_EQ(b->targetGraphic(), img);
+    EXPECT_EQ(img->tint(), b->colors().disabled);
+}
+
 TEST_F(WidgetTest, ToggleFlipsAndShowsItsMark) {
     auto* t = MakeToggle("Music", 0, nullptr);
     std::vector<bool> seen;

@@ -15,6 +15,14 @@ void Canvas::Awake() {
     EventSystem::Current();
 }
 
+void Canvas::OnEnable() {
+    CanvasSystem::Current().Register(this);
+}
+
+void Canvas::OnDisable() {
+    if (auto* cs = Application::Current().FindService<CanvasSystem>()) cs->Unregister(this);
+}
+
 Camera* Canvas::worldCamera() const {
     return worldCamera_.get();
 }

@@ -17,6 +17,8 @@ enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpac
 class Canvas final : public Component {
   public:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode m) { renderMode_ = m; }

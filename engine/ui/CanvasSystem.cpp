@@ -46,6 +46,24 @@ int CanvasSystem::SortingLayerIndex(const std::string& name) const {
     return it == layers_.end() ? 0 : static_cast<int>(it - layers_.begin());
 }
 
+void CanvasSystem::Register(Canvas* canvas) {
+    for (auto& r : canvases_)
+        if (r.get() == canvas) return;
+    canvases_.emplace_back(canvas);
+}
+
+void CanvasSystem::Unregister(Canvas* canvas) {
+    std::erase_if(canvases_, [canvas](const Ref<Canvas>& r) { return !r || r.get() == canvas; });
+}
+
+std::vector<Canvas*> CanvasSystem::ActiveCanvases() const {
+    std::vector<Canvas*> out;
+    out.reserve(canvases_.size());
+    for (auto& r : canvases_)
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) out.push_back(c);
+    return out;
+}
+
 std::vector<Canvas*> CanvasSystem::CanvasesInDrawOrder() {
     struct Entry {
         std::tuple<int, float, int, int, float, size_t> key;
@@ -53,9 +71,9 @@ std::vector<Canvas*> CanvasSystem::CanvasesInDrawOrder() {
     };
     std::vector<Entry> entries;
     size_t seq = 0;
-    for (Canvas* c : app_.world().FindAll<Canvas>()) {
+    for (Canvas* c : ActiveCanvases()) {
         ++seq;
-        if (!c->enabled() || c->sortingCanvas() != c) continue;
+        if (c->sortingCanvas() != c) continue;
         RenderMode mode = c->rootRenderMode();
         int tier = mode == RenderMode::WorldSpace          ? 0
                    : mode == RenderMode::ScreenSpaceCamera ? 1
@@ -100,7 +118,7 @@ std::vector<Graphic*> CanvasSystem::GraphicsOf(Canvas* canvas) {
 
 void CanvasSystem::UpdateLayout() {
     Vector2 screen = screenSize();
-    for (Canvas* c : app_.world().FindAll<Canvas>()) {
+    for (Canvas* c : ActiveCanvases()) {
         if (!c->isRootCanvas()) continue;
         if (c->renderMode() != RenderMode::WorldSpace) {
             if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled())

@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/render/TextMeasurer.h"
 
 namespace engine {
@@ -37,6 +38,11 @@ class CanvasSystem {
     void SetSortingLayers(std::vector<std::string> names) { layers_ = std::move(names); }
     int SortingLayerIndex(const std::string& name) const;
 
+    // Enabled canvases on active objects, in the order they were enabled; Canvas keeps it.
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    std::vector<Canvas*> ActiveCanvases() const;
+
     // Canvases that sort on their own (roots and overriding nested ones), bottom first:
     // world canvases, then camera canvases (by their camera's depth), then overlay canvases,
     // each by sorting layer and order (camera canvases: a nearer plane above), then hierarchy
@@ -62,6 +68,7 @@ class CanvasSystem {
     FixedTextMeasurer fixed_;
     const TextMeasurer* measurer_ = nullptr;
     std::vector<std::string> layers_{"Default"};
+    std::vector<Ref<Canvas>> canvases_;
 };
 
 }  // namespace engine

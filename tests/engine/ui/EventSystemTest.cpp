@@ -79,7 +79,7 @@ TEST_F(EventSystemTest, RaycastOrderAcrossCanvases) {
           {"Near", M::ScreenSpaceCamera, 1, 50, "Default"},
           {"Top", M::ScreenSpaceCamera, 2, 200, "Default"}},
          {"Top", "Near", "Far"}},
-        {"equal keys: the later canvas is on top",
+        {"equal keys: the canvas enabled later is on top",
          {{"First", M::ScreenSpaceOverlay, 0, 100, "Default"},
           {"Second", M::ScreenSpaceOverlay, 0, 100, "Default"}},
          {"Second", "First"}},

@@ -97,6 +97,24 @@ TEST_F(UiRendererTest, UiBuiltWhileInactiveDrawsOnceShown) {
     EXPECT_EQ(out.calls[0].rect, (Rect{945, 525, 30, 30}));
 }
 
+TEST_F(UiRendererTest, HiddenOrDisabledCanvasesDrawNothingUntilBack) {
+    auto* canvas = uitest::MakeCanvas("Canvas");
+    SpriteImage(canvas, "icon");
+    canvas->gameObject()->SetActive(false);
+    Draw();
+    EXPECT_TRUE(out.calls.empty());
+    canvas->gameObject()->SetActive(true);
+    canvas->SetEnabled(false);
+    Draw();
+    EXPECT_TRUE(out.calls.empty());
+    canvas->SetEnabled(true);
+    Draw();
+    EXPECT_EQ(SpriteOrder(), (std::vector<std::string>{"icon"}));
+    engine::DestroyImmediate(canvas->gameObject());
+    Draw();
+    EXPECT_TRUE(out.calls.empty());
+}
+
 TEST_F(UiRendererTest, FilledColourImagesCropFromTheLeft) {
     auto* canvas = uitest::MakeCanvas("Canvas");
     auto* bar = uitest::MakeNode<engine::Image>("Bar", canvas, 100, 0, 200, 10);

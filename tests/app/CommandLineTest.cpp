@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,7 +55,10 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine) {
 
 // The program itself: exit codes scripts rely on.
 int RunProgram(const std::string& args) {
-    std::string dir = (std::filesystem::temp_directory_path() / "ramparion-cli-test").string();
+    // One data folder per test process: ctest runs the cases side by side.
+    std::string dir = (std::filesystem::temp_directory_path() /
+                       ("ramparion-cli-test-" + std::to_string(::getpid())))
+                          .string();
     std::string cmd =
         std::string(RAMPARION_EXE) + " --data-dir " + dir + " " + args + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
@@ -70,7 +74,8 @@ TEST(ProgramTest, ExitCodes) {
 }
 
 TEST(ProgramTest, ScreenshotWritesAPng) {
-    auto file = std::filesystem::temp_directory_path() / "ramparion-cli-test-shot.png";
+    auto file = std::filesystem::temp_directory_path() /
+                ("ramparion-cli-test-shot-" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(file);
     ASSERT_EQ(RunProgram("--headless --frames 3 --screenshot " + file.string()), 0);
     std::ifstream in(file, std::ios::binary);

@@ -138,6 +138,7 @@ TEST_F(DatabaseConfigManagerTest, ReachedThroughTheSingleton) {
 
 }  // namespace
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -145,8 +146,10 @@ namespace {
 
 class ConfigTablesLoadTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "ramparion-config-tables-test";
+    // One folder per test and process: ctest runs the cases side by side.
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("ramparion-config-tables-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     ConfigTables tables;
     void SetUp() override {
         std::filesystem::remove_all(dir);

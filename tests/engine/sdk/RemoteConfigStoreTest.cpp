@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -14,10 +15,9 @@ namespace {
 
 class RemoteConfigStoreTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("rcs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("rcs-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::shared_ptr<FakeClock> clock =
         std::make_shared<FakeClock>(DateTime(2026, 3, 1, DateTimeKind::Utc));
     Application app;

@@ -1,0 +1,48 @@
+#pragma once
+// The process-wide references to the game scene's main components, through which the battle and
+// the screens reach each other; filled by the scene start-up.
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "framework/Singleton.h"
+
+namespace ramparion {
+
+class GameManager;
+class HPBarManager;
+class CharacterUseSkillManager;
+class CastleController;
+class ResourceCollectManager;
+class HomeUI;
+class BattleAutoUI;
+class BattleSpeedUI;
+
+class GameAccessVariable : public Singleton<GameAccessVariable> {
+  public:
+    engine::Ref<ramparion::GameManager> GameManager;
+    engine::Ref<ramparion::HPBarManager> HPBarManager;
+    engine::Ref<ramparion::CharacterUseSkillManager> CharacterUseSkillManager;
+    engine::Ref<ramparion::CastleController> CastleController;
+    engine::Ref<ramparion::ResourceCollectManager> ResourceCollectManager;
+    engine::Ref<ramparion::HomeUI> HomeUI;
+    engine::Ref<ramparion::BattleAutoUI> BattleAutoUI;
+    engine::Ref<ramparion::BattleSpeedUI> BattleSpeedUI;
+    engine::Ref<engine::Camera> CameraUI;
+
+    // Forgets the scene's components but keeps the camera, which outlives the game scene.
+    void ClearData() {
+        GameManager = nullptr;
+        HPBarManager = nullptr;
+        CharacterUseSkillManager = nullptr;
+        CastleController = nullptr;
+        ResourceCollectManager = nullptr;
+        HomeUI = nullptr;
+        BattleAutoUI = nullptr;
+        BattleSpeedUI = nullptr;
+    }
+
+  private:
+    friend class Singleton<GameAccessVariable>;
+    GameAccessVariable() = default;
+};
+
+}  // namespace ramparion

@@ -353,6 +353,13 @@ void DataValidator::LoadFromAssets(const std::filesystem::path& assetsDir) {
     load(t.MonsterWaveInfinitySO, "MonsterWaveInfinitySO");
     load(t.PlayerNameForRandomSO, "PlayerNameForRandomSO");
 
+    // Only the form of the settings is checked: their values are keys and are never printed.
+    Report settings = ReportTo(loadProblems_, "settings.json");
+    if (std::optional<std::string> text = ReadText(assetsDir / "settings.json"); !text)
+        settings("", "", "cannot read " + (assetsDir / "settings.json").string());
+    else if (!nlohmann::json::parse(*text, nullptr, false).is_object())
+        settings("", "", "not a JSON object of settings");
+
     texts_.clear();
     Report report = ReportTo(loadProblems_, "en.json");
     std::filesystem::path file = assetsDir / "localization" / "en.json";
@@ -1224,7 +1231,15 @@ void DataValidator::CheckTutorials(std::vector<DataProblem>& out) const {
         std::string name = IdName(i, row.Id);
         if (row.Id != static_cast<int32_t>(i) + 1)
             report(name, "Id", "step ids run 1-19 in step order");
-        if (row.TutorialId < 1 || row.TutorialId > 9) report(name, "Tutorial", "no such tutorial");
+        if (row.TutorialId < 1 || row.TutorialId > 9) {
+            report(name, "Tutorial", "no such tutorial");
+        } else {
+            std::string prefix = EnumText(static_cast<TutorialEnum>(row.TutorialId)) + "_";
+            if (!row.Name.starts_with(prefix))
+                report(name, "Name",
+                       "a step of " + prefix.substr(0, prefix.size() - 1) + " is named " + prefix +
+                           "...");
+        }
         tutorials.insert(row.TutorialId);
         CheckText(report, name, "Message", row.Message);
     }

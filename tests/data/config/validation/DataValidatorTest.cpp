@@ -28,6 +28,7 @@ class ShippedDataCopy : public ::testing::Test {
         fs::copy(engine::AssetsDir() / "config", dir_ / "config", fs::copy_options::recursive);
         fs::copy_file(engine::AssetsDir() / "localization" / "en.json",
                       dir_ / "localization" / "en.json");
+        fs::copy_file(engine::AssetsDir() / "settings.json", dir_ / "settings.json");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -252,6 +253,8 @@ const SeededFault kFaults[] = {
          rows[4]["Id"] = 4;
      },
      "TutorialStepSO", "row 4", "Id"},
+    {"StepOfAnotherTutorial", "TutorialStepSO",
+     [](Json& rows) { rows[2]["Tutorial"] = "FirstFight"; }, "TutorialStepSO", "row 3", "Name"},
     {"TutorialRowMissing", "TutorialSO", [](Json& rows) { rows.erase(8); }, "TutorialSO", "", ""},
     {"WheelSlotTwice", "LuckyWheelSlotSO", [](Json& rows) { rows[1]["Slot"] = 1; },
      "LuckyWheelSlotSO", "row 2", "Slot"},
@@ -300,6 +303,14 @@ TEST_F(ShippedDataCopy, DamagedFileIsReportedAndTheOthersStillChecked) {
     };
     EXPECT_TRUE(has("MonsterSO", "")) << Lines(problems);
     EXPECT_TRUE(has("CharacterSO", "ATK")) << Lines(problems);
+}
+
+TEST_F(ShippedDataCopy, DamagedSettingsAreReportedWithoutTheirValues) {
+    std::ofstream(dir_ / "settings.json") << "{\"aes_key_text\": \"secret-value\"";
+    std::vector<DataProblem> problems = Validate();
+    ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+    EXPECT_EQ(problems.front().table, "settings.json");
+    EXPECT_EQ(Lines(problems).find("secret-value"), std::string::npos);
 }
 
 TEST_F(ShippedDataCopy, MissingFileIsReported) {

@@ -3,11 +3,13 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "data/config/validation/DataValidator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Version.h"
 #include "engine/platform/Paths.h"
@@ -19,7 +21,9 @@ namespace {
 
 std::atomic<bool> interrupted{false};
 
-void OnSignal(int) { interrupted = true; }
+void OnSignal(int) {
+    interrupted = true;
+}
 
 // A phone held upright.
 constexpr int kScreenWidth = 720;
@@ -47,8 +51,9 @@ int Run(const ramparion::app::CommandLine& cl) {
     engine::CanvasSystem& ui = app.Service<engine::CanvasSystem>();
     ui.SetTextMeasurer(&frontEnd.textMeasurer());
     if (!windowed) ui.SetScreenSize(kScreenWidth, kScreenHeight);
-    frontEnd.SetPointerSink(
-        [&app](const engine::WindowPointerEvent& e) { app.Service<engine::EventSystem>().Feed(e); });
+    frontEnd.SetPointerSink([&app](const engine::WindowPointerEvent& e) {
+        app.Service<engine::EventSystem>().Feed(e);
+    });
 
     RegisterGameScenes(app);
     app.scenes().LoadSceneNow(kLoadingScene);
@@ -71,8 +76,9 @@ int Run(const ramparion::app::CommandLine& cl) {
         });
     } else {
         if (limit < 0)
-            std::fputs("ramparion: running headless until interrupted (--frames N or --seconds S)\n",
-                       stderr);
+            std::fputs(
+                "ramparion: running headless until interrupted (--frames N or --seconds S)\n",
+                stderr);
         for (int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
             if (interrupted) app.RequestQuit();
             app.Step();
@@ -104,11 +110,17 @@ int main(int argc, char** argv) {
         std::printf("ramparion %s\n", engine::EngineVersion());
         return 0;
     }
-    if (cl.battles || cl.speed || cl.validateData) {
-        const char* option = cl.battles ? "--battles" : cl.speed ? "--speed" : "--validate-data";
-        return Fail(std::string("option ") + option + " is not available in this build", 2);
+    if (cl.battles || cl.speed) {
+        return Fail(std::string("option ") + (cl.battles ? "--battles" : "--speed") +
+                        " is not available in this build",
+                    2);
     }
     try {
+        if (cl.validateData) {
+            int problems = ramparion::RunDataValidation(std::cout);
+            if (problems == 0) std::cout << "data: no problems\n";
+            return problems == 0 ? 0 : 1;
+        }
         return Run(cl);
     } catch (const std::exception& e) {
         return Fail(e.what());

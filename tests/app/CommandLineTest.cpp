@@ -71,6 +71,7 @@ TEST(ProgramTest, ExitCodes) {
     EXPECT_EQ(RunProgram("--version"), 0);
     EXPECT_EQ(RunProgram("--help"), 0);
     EXPECT_EQ(RunProgram("--bogus"), 2);
+    EXPECT_EQ(RunProgram("--validate-data"), 0) << "the shipped data passes its own checks";
 }
 
 TEST(ProgramTest, ScreenshotWritesAPng) {

@@ -27,14 +27,14 @@ float AudioClip::Sample(size_t frame, int channel) const {
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file, std::string name) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length))
+    if (!SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &length))
         throw std::runtime_error("Cannot read sound " + file.string() + ": " + SDL_GetError());
     SDL_AudioCVT cvt;
-    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                                  spec.channels, spec.freq);
+    int built = SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS,
+                                  wav.channels, wav.freq);
     if (built < 0) {
         SDL_FreeWAV(buffer);
         throw std::runtime_error("Cannot convert sound " + file.string() + ": " + SDL_GetError());
@@ -50,7 +50,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     if (samples.empty()) return std::make_shared<AudioClip>(std::move(name), 0.0f);
-    return std::make_shared<AudioClip>(std::move(name), spec.freq, spec.channels,
+    return std::make_shared<AudioClip>(std::move(name), wav.freq, wav.channels,
                                        std::move(samples));
 }
 

@@ -81,6 +81,12 @@ TEST(DataValidatorShipped, ShippedDataHasNoProblem) {
     EXPECT_EQ(out.str(), "");
 }
 
+TEST(DataValidatorShipped, ShippedTablesLoadAsTheGameLoadsThem) {
+    ConfigTables tables;
+    EXPECT_NO_THROW(tables.LoadFromDirectory(engine::AssetsDir() / "config"));
+    EXPECT_EQ(tables.CharacterSO.GetById(35).Type, Define::CharacterType::Castle);
+}
+
 TEST(DataValidatorShipped, EveryShippedTableHasRows) {
     DataValidator validator;
     validator.LoadFromAssets(engine::AssetsDir());

@@ -12,7 +12,7 @@ void AnimatedScaleButton::HandleBeforeClickButton(std::function<void()> call) {
     tweenSeq = tweens.Sequence();
     tweenSeq.Append(tweens.Scale(t, kUpScale, kUpSeconds))
         .Append(tweens.Scale(t, 1.0f, kDownSeconds))
-        .AppendCallback([self, call = std::move(call)] {
+        .OnComplete([self, call = std::move(call)] {
             if (self) call();
         })
         .SetUnscaled()

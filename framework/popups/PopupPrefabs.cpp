@@ -68,7 +68,8 @@ void PopupPrefabs::Register(engine::AssetRegistry& registry) {
 }
 
 engine::GameObject* PopupPrefabs::BuildPopupWrapper(engine::GameObject* parent) {
-    auto* root = CanvasRoot("PopupWrapper", parent, engine::RenderMode::ScreenSpaceCamera, 0);
+    auto* root = CanvasRoot("PopupWrapper", parent, engine::RenderMode::ScreenSpaceOverlay,
+                            kWrapperSortingOrder);
     auto* canvas = root->GetComponent<engine::Canvas>();
     canvas->SetPlaneDistance(100);
     auto* group = root->AddComponent<engine::CanvasGroup>();

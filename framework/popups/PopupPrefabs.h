@@ -26,8 +26,9 @@ class PopupPrefabs {
 
     static void Register(engine::AssetRegistry& registry);
 
-    // The shell: canvas (camera space, order 0, plane distance 100), canvas group, background
-    // overlay with its button, content holder.
+    // The shell: canvas (overlay, order kWrapperSortingOrder, plane distance 100), canvas
+    // group, background overlay with its button, content holder. Most popups are overlays, so
+    // the first one sorts above the screens' own overlay canvases.
     static engine::GameObject* BuildPopupWrapper(engine::GameObject* parent);
     static engine::GameObject* BuildPopupAlert(engine::GameObject* parent);
     static engine::GameObject* BuildMessage(engine::GameObject* parent);
@@ -39,6 +40,7 @@ class PopupPrefabs {
     static engine::GameObject* BuildRewardIcon(engine::GameObject* parent, const char* name,
                                                engine::Color color);
 
+    static constexpr int kWrapperSortingOrder = 100;
     static constexpr int kOverlaySortingOrder = 30000;
 };
 

@@ -44,7 +44,7 @@ void VisualRewardFx::Init(int32_t resourceId, engine::Vector3 source, engine::Ve
         auto seq = tweens.Sequence();
         seq.Append(tweens.Move(t, burst, outSeconds).SetEase(engine::Ease::OutBack))
             .Append(tweens.Move(t, des, inSeconds).SetEase(engine::Ease::Linear))
-            .AppendCallback([self, iconRef] {
+            .OnComplete([self, iconRef] {
                 if (self && iconRef) self->OnIconArrived(iconRef.get());
             })
             .SetLink(icon);

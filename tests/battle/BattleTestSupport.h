@@ -79,9 +79,9 @@ class TestUnit : public BaseCharacterController {
     ramparion::MovementModule* MovementModule() const override { return nullptr; }
     bool IsBoss() const override { return boss; }
     bool boss = false;
-    int teardowns = 0;
+    int* teardownSink = nullptr;
     void Teardown() override {
-        ++teardowns;
+        if (teardownSink) ++*teardownSink;
         BaseCharacterController::Teardown();
     }
 };

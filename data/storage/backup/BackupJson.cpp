@@ -25,6 +25,9 @@ void Fields(V& v, Player& r) {
     v("PopupRateUsCountShowed", r.PopupRateUsCountShowed);
     v("PopupRateUsCountPickedLowStar", r.PopupRateUsCountPickedLowStar);
     v("PopupRateUsRated", r.PopupRateUsRated);
+    // Older backups lack these two; an absent key keeps false.
+    v("BuyedAdRemove", r.BuyedAdRemove);
+    v("BuyedStarterPack", r.BuyedStarterPack);
 }
 template <class V>
 void Fields(V& v, Inventory& r) {

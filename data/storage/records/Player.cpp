@@ -13,7 +13,10 @@ const TableDescriptor<Player>& Player::Descriptor() {
                 &Player::PopupRateUsCountShowed),
          Column("PopupRateUsCountPickedLowStar", "popup_rate_us_count_picked_low_star",
                 &Player::PopupRateUsCountPickedLowStar),
-         Column("PopupRateUsRated", "popup_rate_us_rated", &Player::PopupRateUsRated)});
+         Column("PopupRateUsRated", "popup_rate_us_rated", &Player::PopupRateUsRated),
+         // Files from before the purchases read false here: the column is added with 0.
+         Column("BuyedAdRemove", "buyed_ad_remove", &Player::BuyedAdRemove),
+         Column("BuyedStarterPack", "buyed_starter_pack", &Player::BuyedStarterPack)});
     return descriptor;
 }
 

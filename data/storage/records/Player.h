@@ -1,5 +1,5 @@
 #pragma once
-// The local player: name, level, experience, wave, gold record and rate-us answers.
+// The local player: name, level, experience, wave, gold record, rate-us answers and purchases.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +20,8 @@ class Player : public DbObject {
     int32_t PopupRateUsCountShowed = 0;
     int32_t PopupRateUsCountPickedLowStar = 0;
     bool PopupRateUsRated = false;
+    bool BuyedAdRemove = false;
+    bool BuyedStarterPack = false;
 
     static const TableDescriptor<Player>& Descriptor();
 };

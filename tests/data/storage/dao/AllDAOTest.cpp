@@ -107,8 +107,9 @@ TEST_F(AllDAOTest, BackupDecryptsToTheExactJson) {
     EXPECT_EQ(AESEncrypt::DecryptFromString(text), test::GoldenJson());
 }
 
-// Made outside the game (openssl aes-256-cbc, the key above, IV 00 01 .. 0f) from GoldenJson().
-TEST_F(AllDAOTest, AnExternallyEncryptedBackupRestores) {
+// Made outside the game (openssl aes-256-cbc, the key above, IV 00 01 .. 0f) from
+// OlderGoldenJson(): a backup of the older format restores, the flags it lacks at false.
+TEST_F(AllDAOTest, AnExternallyEncryptedOlderBackupRestores) {
     const std::string text =
         "AAECAwQFBgcICQoLDA0OD7PEapBx5XUj0kdsKWPFHBigwVTwPtDOteV7LWy5/TG8Whn/U1Y9N7tDE6/YqsLRtQ7+"
         "7QvQNtac+DszO2zt8K1ZK1nH6/NsnqKXinNcxyjS7bnRz2fAJ6bVAgk99lN5fcIyu7PvEp1YHR535xFN2KbEQpis"
@@ -136,7 +137,7 @@ TEST_F(AllDAOTest, AnExternallyEncryptedBackupRestores) {
         "hSHlirmHz4K/y1kFTbYmML8D5fptyLZRWjIqsBrkdAXRG5AuaxULAdEowSS6EGiwcFTpN2/oWa2ZMHKuTaa+OPx2"
         "NCtOQweaUYZCuoSmPxeyoiiquOxCrCicWnE7jPclhhoL+ZpBCmoTPL12vipl58/gopSQgO0vQCIstAsGCfD4vMN4"
         "pvI6zEcOFVO06XhSwNY=";
-    ASSERT_EQ(AESEncrypt::DecryptFromString(text), test::GoldenJson());
+    ASSERT_EQ(AESEncrypt::DecryptFromString(text), test::OlderGoldenJson());
     SeedGame();
     Restore(text);
     EXPECT_EQ(BackedUpJson(), test::GoldenJson());

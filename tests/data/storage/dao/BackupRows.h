@@ -122,7 +122,7 @@ inline DiskData::DataBackup GoldenRows() {
 inline const char* GoldenJson() {
     return R"({"Player":[{"Id":0,"Name":"Player1a2b3c4d","Level":3,"EXP":25,"CurrentWave":4,)"
            R"("MaxGoldCollected":120,"PopupRateUsCountShowed":0,"PopupRateUsCountPickedLowStar":0,)"
-           R"("PopupRateUsRated":false}],)"
+           R"("PopupRateUsRated":false,"BuyedAdRemove":false,"BuyedStarterPack":false}],)"
            R"("Inventory":[{"ResourceId":0,"Amount":0},{"ResourceId":2,"Amount":300}],)"
            R"("Castle":[{"Id":"000000000000000000000001","Level":2}],)"
            R"("CastleDefenseUnit":[{"Id":"000000000000000000000002","Level":1,"ArcherLevel":1,)"
@@ -150,6 +150,14 @@ inline const char* GoldenJson() {
            R"("TempleSkill":[{"Name":"Temple_GoldBonus","Level":0}],)"
            "\"PlayerSkill\":[{\"Name\":\"\xC3\x96konomie\",\"Level\":2}],"
            R"("StorageBuilding":[]})";
+}
+
+// The same backup as written before the purchase flags joined the player's row.
+inline std::string OlderGoldenJson() {
+    std::string json = GoldenJson();
+    const std::string flags = R"(,"BuyedAdRemove":false,"BuyedStarterPack":false)";
+    json.erase(json.find(flags), flags.size());
+    return json;
 }
 
 // Adds every row of the backup to `db` in one write.

@@ -75,6 +75,28 @@ TEST_F(ButtonCompanionsTest, ShineSweepsAfterOneSecondOfGameTime) {
     EXPECT_FLOAT_EQ(shine->Shine->transform().localPosition().x, -shine->offset);
 }
 
+TEST_F(ButtonCompanionsTest, BackToHomeLoadsTheGameScene) {
+    int built = 0;
+    app.scenes().Register(1, "Game", [&] { ++built; });
+    engine::GameObject* button = Build(ButtonPrefabs::kButtonClickBackToHome);
+    app.StepFrames(1);
+    driver.Tap(button);
+    app.StepFrames(3);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(app.scenes().activeSceneIndex(), 1);
+}
+
+TEST_F(ButtonCompanionsTest, DelayWaitsRealTime) {
+    auto* button = Build(ButtonPrefabs::kKlButton)->GetComponent<KlButton>();
+    app.time().SetTimeScale(0);
+    bool called = false;
+    button->StartRoutine(button->Delay([&] { called = true; }, 0.5f));
+    app.StepSeconds(0.45);
+    EXPECT_FALSE(called);
+    app.StepSeconds(0.1);
+    EXPECT_TRUE(called);
+}
+
 TEST_F(ButtonCompanionsTest, ClosePopupButtonClosesItsPopupOnce) {
     InitManager();
     registry().RegisterPrefab("Closable.prefab", [](engine::GameObject* parent) {

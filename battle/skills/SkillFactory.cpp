@@ -28,20 +28,22 @@ constexpr AddonRow kAddons[] = {
     {18, 98, 94, false}, {22, 104, 103, false},
 };
 
+std::map<int32_t, SkillFactory::Entry> BuiltIn() {
+    std::map<int32_t, SkillFactory::Entry> t;
+    for (const AddonRow& row : kAddons) {
+        SkillFactory::Entry e;
+        e.characterId = row.characterId;
+        e.addonOf = static_cast<CS>(row.baseSkillId);
+        e.addonMakesOnStartActive = row.makesOnStartActive;
+        t[row.skillId] = std::move(e);
+    }
+    return t;
+}
+
 }  // namespace
 
 std::map<int32_t, SkillFactory::Entry>& SkillFactory::Table() {
-    static std::map<int32_t, Entry> table = [] {
-        std::map<int32_t, Entry> t;
-        for (const AddonRow& row : kAddons) {
-            Entry e;
-            e.characterId = row.characterId;
-            e.addonOf = static_cast<CS>(row.baseSkillId);
-            e.addonMakesOnStartActive = row.makesOnStartActive;
-            t[row.skillId] = std::move(e);
-        }
-        return t;
-    }();
+    static std::map<int32_t, Entry> table = BuiltIn();
     return table;
 }
 
@@ -60,7 +62,11 @@ void SkillFactory::Register(int32_t characterId, Define::CharacterSkill skillId,
 }
 
 void SkillFactory::Unregister(Define::CharacterSkill skillId) {
-    Table().erase(static_cast<int32_t>(skillId));
+    const int32_t id = static_cast<int32_t>(skillId);
+    Table().erase(id);
+    // An add-on row that a registration covered comes back.
+    std::map<int32_t, Entry> builtIn = BuiltIn();
+    if (auto it = builtIn.find(id); it != builtIn.end()) Table()[id] = it->second;
 }
 
 }  // namespace ramparion

@@ -31,7 +31,7 @@ class SkillFactory {
 
     // A skill class registers its id here; a later registration of an id replaces the earlier.
     static void Register(int32_t characterId, Define::CharacterSkill skillId, Builder build);
-    // Tests take their registrations back.
+    // Tests take their registrations back; a built-in add-on row is restored.
     static void Unregister(Define::CharacterSkill skillId);
 
     // The builder of a class with a constructor (owner, skillId).

@@ -375,3 +375,25 @@ TEST_F(TweenManagerTest, CurveEaseShapesTheProgress) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(TweenManagerTest, CallbackAtTheVeryEndOfASequenceRuns) {
+    struct Case {
+        std::vector<float> steps;
+    };
+    for (Case c : {Case{{0.5f}}, Case{{0.3f, 0.3f}}, Case{{0.2f, 0.25f, 0.35f}}}) {
+        int calls = 0;
+        bool completed = false;
+        auto seq = tweens.Sequence();
+        for (float d : c.steps) seq.Append(FloatTo(1, d));
+        seq.AppendCallback([&] { ++calls; }).OnComplete([&] { completed = true; });
+        app.StepSeconds(2);
+        EXPECT_TRUE(completed) << c.steps.size() << " steps";
+        EXPECT_EQ(calls, 1) << c.steps.size() << " steps";
+    }
+}
+
+}  // namespace
+}  // namespace engine

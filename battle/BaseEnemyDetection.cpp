@@ -43,6 +43,12 @@ void BaseEnemyDetection::OnTriggerExit(engine::Collider& other) {
 void BaseEnemyDetection::Enter(BaseCharacterController& enemy) {
     Prune();
     enemies_.emplace_back(&enemy);
+    // A cleared enemy that comes back is still watched: one death, one notice.
+    if (FindIn(watched_, &enemy) == watched_.end()) Watch(enemy);
+    OnEnemyEnter.Invoke(&enemy);
+}
+
+void BaseEnemyDetection::Watch(BaseCharacterController& enemy) {
     watched_.emplace_back(&enemy);
     engine::Ref<BaseEnemyDetection> self(this);
     engine::Ref<BaseCharacterController> unit(&enemy);
@@ -51,7 +57,6 @@ void BaseEnemyDetection::Enter(BaseCharacterController& enemy) {
             if (BaseEnemyDetection* d = self.get()) d->OnWatchedDied(unit.get());
         },
         this);
-    OnEnemyEnter.Invoke(&enemy);
 }
 
 bool BaseEnemyDetection::Exit(BaseCharacterController& enemy) {

@@ -35,6 +35,7 @@ class BaseEnemyDetection : public engine::Component, public engine::ITriggerHand
     void Prune();
     void Enter(BaseCharacterController& enemy);
     bool Exit(BaseCharacterController& enemy);
+    void Watch(BaseCharacterController& enemy);
     void Unwatch(BaseCharacterController& enemy);
     void OnWatchedDied(BaseCharacterController* enemy);
     BaseCharacterController* PickRandom();

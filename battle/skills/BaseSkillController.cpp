@@ -20,7 +20,9 @@ BaseSkillController::BaseSkillController(BaseCharacterController* owner,
     ActivateSubType = row.ActivateSubType;
 }
 
-void BaseSkillController::ChangeOwner(BaseCharacterController* newOwner) { Owner = newOwner; }
+void BaseSkillController::ChangeOwner(BaseCharacterController* newOwner) {
+    Owner = newOwner;
+}
 
 std::shared_ptr<BaseSkillController> BaseSkillController::Clone() const {
     throw std::logic_error("The method or operation is not implemented.");

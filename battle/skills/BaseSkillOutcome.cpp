@@ -4,6 +4,8 @@
 
 namespace ramparion {
 
-void BaseSkillOutcome::SetTarget(BaseCharacterController* target) { Target = target; }
+void BaseSkillOutcome::SetTarget(BaseCharacterController* target) {
+    Target = target;
+}
 
 }  // namespace ramparion

@@ -107,6 +107,21 @@ TEST_F(EnemyDetectionTest, ClearedEnemiesStillReportTheirDeath) {
     EXPECT_EQ(log, (std::vector<std::string>{"enter A", "die A"}));
 }
 
+TEST_F(EnemyDetectionTest, ClearedEnemyComingBackDiesOnce) {
+    auto* d = MakeDetector<EnemyDetection>({6});
+    TestUnit* a = Monster("A");
+    app.Step();
+    d->ClearEnemies();
+    a->transform().SetPosition(kFar);
+    app.Step();
+    a->transform().SetPosition({1, 0, 0});
+    app.Step();
+    ASSERT_EQ(d->EnemiesInDectection().size(), 1u);
+    a->StatsModule()->TakeDMG(1e9f, Define::Elemental::None);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter A", "enter A", "die A"}));
+    EXPECT_TRUE(d->EnemiesInDectection().empty());
+}
+
 TEST_F(EnemyDetectionTest, DestroyedDetectorHearsNothingMore) {
     auto* d = MakeDetector<EnemyDetection>({6});
     TestUnit* a = Monster("A");

@@ -50,6 +50,10 @@ class BaseCharacterController : public engine::Component {
     Define::CharacterType CharacterType = Define::CharacterType::None;
 
     ramparion::StatsModule* StatsModule() const { return statsModule_.get(); }
+    // Shared with the damage dealers of bullets that may outlive the unit.
+    const std::shared_ptr<ramparion::StatsModule>& SharedStatsModule() const {
+        return statsModule_;
+    }
     ramparion::SkillManagerModule* SkillManagerModule() const { return skillManagerModule_.get(); }
     ramparion::SkillEffectManager* SkillEffectManager() const { return skillEffectManager_.get(); }
     ramparion::PassiveAttributeBooster* PassiveAttributeBooster() const {
@@ -64,7 +68,7 @@ class BaseCharacterController : public engine::Component {
     bool isInitialized() const { return isInitialized_; }
 
     // Module set-up of the subclasses' Init (and of tests that build a bare unit).
-    void SetStatsModule(std::unique_ptr<ramparion::StatsModule> stats) {
+    void SetStatsModule(std::shared_ptr<ramparion::StatsModule> stats) {
         statsModule_ = std::move(stats);
     }
     void SetSkillManagerModule(std::unique_ptr<ramparion::SkillManagerModule> m) {
@@ -90,7 +94,7 @@ class BaseCharacterController : public engine::Component {
     void OnDestroy() override;
 
     // Declared so the modules that point at the stats module go first.
-    std::unique_ptr<ramparion::StatsModule> statsModule_;
+    std::shared_ptr<ramparion::StatsModule> statsModule_;
     std::unique_ptr<ramparion::SkillManagerModule> skillManagerModule_;
     std::unique_ptr<ramparion::PassiveAttributeBooster> passiveAttributeBooster_;
     std::unique_ptr<ramparion::EffectAttributeBooster> effectAttributeBooster_;

@@ -1,6 +1,8 @@
 #pragma once
 // Turns one attacker's stats into hits: normal or boss damage, critical rolls, the monster-lab
 // weak points, then the target's TakeDMG. Holds nothing but its attacker, so it serves any hit.
+#include <memory>
+
 #include "battle/StatsModule.h"
 #include "data/config/Define/Elemental.h"
 
@@ -10,8 +12,10 @@ class BaseCharacterController;
 
 class DMGDealer {
   public:
-    DMGDealer(const StatsModule& attackerStats, Define::Elemental attackerElemental)
-        : attackerStats(&attackerStats), attackerElemental(attackerElemental) {}
+    // Keeps the attacker's stats alive: a bullet still in flight after its shooter was taken off
+    // hits with the shooter's numbers.
+    DMGDealer(std::shared_ptr<const StatsModule> attackerStats, Define::Elemental attackerElemental)
+        : attackerStats(std::move(attackerStats)), attackerElemental(attackerElemental) {}
 
     float BaseDMG(const BaseCharacterController* enemy) const;
     // One random draw per call.
@@ -20,7 +24,7 @@ class DMGDealer {
     float DealDMG(BaseCharacterController& enemy, bool isCrit, float dmgMultiX) const;
 
   private:
-    const StatsModule* attackerStats;
+    std::shared_ptr<const StatsModule> attackerStats;
     Define::Elemental attackerElemental;
 };
 

@@ -59,8 +59,15 @@ class GameManager : public engine::Component {
     void SetBulletOPParent(engine::GameObject* parent) { bulletOPParent_ = parent; }
     engine::GameObject* Ground() const { return ground_.get(); }
     void SetGround(engine::GameObject* ground) { ground_ = ground; }
-    ramparion::MonsterSpawner* MonsterSpawner() const { return monsterSpawner_; }
-    void SetMonsterSpawner(ramparion::MonsterSpawner* spawner) { monsterSpawner_ = spawner; }
+    // Templates so this header needs no spawner definition; callers use the defaults.
+    template <class Spawner = ramparion::MonsterSpawner>
+    Spawner* MonsterSpawner() const {
+        return monsterSpawner_.get();
+    }
+    template <class Spawner = ramparion::MonsterSpawner>
+    void SetMonsterSpawner(Spawner* spawner) {
+        monsterSpawner_ = spawner;
+    }
 
     bool Initialized() const { return initialized_; }
     void SetInitialized(bool initialized) { initialized_ = initialized; }
@@ -82,8 +89,7 @@ class GameManager : public engine::Component {
     std::unique_ptr<IPassiveAttributeBoostRegistry> passiveAttributeBoostRegistry_;
     engine::Ref<engine::GameObject> bulletOPParent_;
     engine::Ref<engine::GameObject> ground_;
-    // The spawner sits on this manager's own object, so it lives exactly as long.
-    ramparion::MonsterSpawner* monsterSpawner_ = nullptr;
+    engine::Ref<ramparion::MonsterSpawner> monsterSpawner_;
     bool initialized_ = false;
     ramparion::BattleState battleState_ = ramparion::BattleState::None;
 };

@@ -42,7 +42,7 @@ TEST_F(DMGDealerTest, CritAndBossDamage) {
     for (const Case& c : cases) {
         TestUnit* attacker = MakeUnit(attackerRecord);
         attacker->StatsModule()->PassiveBonusStats.BossDMG = 50;
-        DMGDealer dealer(*attacker->StatsModule(), Define::Elemental::None);
+        DMGDealer dealer(attacker->SharedStatsModule(), Define::Elemental::None);
         state.lab[101] = {101, 0, 0, c.weakPoint, c.weakValue};
         TestUnit* target = nullptr;
         if (c.monsterTarget) {
@@ -63,7 +63,7 @@ TEST_F(DMGDealerTest, CritAndBossDamage) {
 
 TEST_F(DMGDealerTest, MultiplierAndRemainingHpCap) {
     TestUnit* attacker = MakeUnit(attackerRecord);
-    DMGDealer dealer(*attacker->StatsModule(), Define::Elemental::None);
+    DMGDealer dealer(attacker->SharedStatsModule(), Define::Elemental::None);
     MonsterRecord m;
     m.HP = 120;
     TestUnit* target = MakeUnit(m);
@@ -89,7 +89,7 @@ TEST_F(DMGDealerTest, CritChanceIsTruncatedAndCountsDeCritAndTheLab) {
     for (const Case& c : cases) {
         attackerRecord.CritRate = c.critRate;
         TestUnit* attacker = MakeUnit(attackerRecord);
-        DMGDealer dealer(*attacker->StatsModule(), Define::Elemental::None);
+        DMGDealer dealer(attacker->SharedStatsModule(), Define::Elemental::None);
         state.lab[101] = {101, 0, 0, c.weakPoint, c.weakValue};
         TestUnit* target = MakeUnit(MonsterRecord{});
         target->StatsModule()->PassiveFlatBonusStats.DeCritRate = c.deCrit;
@@ -102,7 +102,7 @@ TEST_F(DMGDealerTest, CritChanceIsTruncatedAndCountsDeCritAndTheLab) {
 
 TEST_F(DMGDealerTest, OneDrawPerCritRoll) {
     TestUnit* attacker = MakeUnit(attackerRecord);
-    DMGDealer dealer(*attacker->StatsModule(), Define::Elemental::None);
+    DMGDealer dealer(attacker->SharedStatsModule(), Define::Elemental::None);
     TestUnit* target = MakeUnit(MonsterRecord{});
     engine::Random::Default().SetSeed(99);
     dealer.IsCrit(*target);
@@ -114,12 +114,21 @@ TEST_F(DMGDealerTest, OneDrawPerCritRoll) {
 
 TEST_F(DMGDealerTest, BoostsAppliedAfterTheDealerWasMadeCount) {
     TestUnit* attacker = MakeUnit(attackerRecord);
-    DMGDealer dealer(*attacker->StatsModule(), Define::Elemental::None);
+    DMGDealer dealer(attacker->SharedStatsModule(), Define::Elemental::None);
     attacker->EffectAttributeBooster()->Apply(std::make_shared<AttributeBoost>("k", "ATK", 50));
     MonsterRecord m;
     m.HP = 1000;
     TestUnit* target = MakeUnit(m);
     EXPECT_FLOAT_EQ(dealer.DealDMG(*target, false, 1), 150);
+}
+
+TEST_F(DMGDealerTest, DealerOutlivesItsAttacker) {
+    TestUnit* attacker = MakeUnit(attackerRecord);
+    DMGDealer dealer(attacker->SharedStatsModule(), Define::Elemental::None);
+    engine::DestroyImmediate(attacker->gameObject());
+    MonsterRecord m;
+    m.HP = 1000;
+    EXPECT_FLOAT_EQ(dealer.DealDMG(*MakeUnit(m), false, 1), 100);
 }
 
 }  // namespace

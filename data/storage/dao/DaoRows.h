@@ -44,6 +44,21 @@ class DaoRows {
         return row;
     }
 
+    // Sets the level of the named skill row, adding the row the first time (player and temple
+    // skills are stored by name).
+    template <class T>
+    static void SetNamedLevel(Database& db, const std::string& name, int32_t level) {
+        auto row = db.Find<T>(std::string_view(name));
+        if (!row) {
+            row = std::make_shared<T>();
+            row->Name = name;
+            row->Level = level;
+            db.Add(row);
+            return;
+        }
+        row->Level = level;
+    }
+
   private:
     static std::string NoRow(const std::string& table) { return "'" + table + "' has no row"; }
     static std::string NoKey(const std::string& table, const std::string& key) {

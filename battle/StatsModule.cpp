@@ -1,6 +1,7 @@
 #include "battle/StatsModule.h"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/IBattlePlayerState.h"
 #include "data/config/EnumNames.h"
@@ -14,6 +15,17 @@ float P(const std::string& name) {
 }
 float T(const std::string& name) {
     return IBattlePlayerState::Current().TempleSkillValue(name);
+}
+
+// The per-element attack keys, built once: damage is read on every hit.
+const std::string& ElementAtkKey(Define::Elemental e) {
+    static const std::array<std::string, 5> keys = {"ATK_None", "ATK_Berum", "ATK_Cendis",
+                                                    "ATK_Ocus", "ATK_Thera"};
+    auto i = static_cast<size_t>(e);
+    if (i < keys.size()) return keys[i];
+    static thread_local std::string other;
+    other = "ATK_" + ToString(e);
+    return other;
 }
 
 bool IsSummonerId(int32_t id) {
@@ -48,7 +60,7 @@ float StatsModule::DMG() const {
     if (IsPlayerUnit()) {
         a = P("ATK");
         if (IsHero() || IsLeader()) a += P("ATK_HeroLeader");
-        if (IsHero() || IsLeader() || IsTower()) a += P("ATK_" + ToString(selfElemental));
+        if (IsHero() || IsLeader() || IsTower()) a += P(ElementAtkKey(selfElemental));
     }
     float b = 0;
     if (IsHero()) b = T("ATK_Hero");

@@ -141,6 +141,21 @@ TEST_F(GD_PlayerTest, LoadDropsLevelListenersButKeepsWaveListeners) {
     EXPECT_EQ(waves, std::vector<int32_t>{5});
 }
 
+TEST_F(GD_PlayerTest, AttachUnlessAttachedSurvivesTheLoadsClear) {
+    int calls = 0;
+    const int owner = 0;
+    auto attach = [&] {
+        if (!player().OnLevelUp.Contains(&owner, "count"))
+            player().OnLevelUp.Add([&](int32_t, int32_t) { ++calls; }, &owner, "count");
+    };
+    attach();
+    attach();
+    player().LoadFromDb();
+    attach();
+    player().IncreaseEXPOnlyInMemory(100);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(GD_PlayerTest, WaveAdvanceByTheSkip) {
     struct Case {
         int32_t skip;

@@ -1,7 +1,6 @@
 #include "state/GD_Player.h"
 
 #include "data/config/DatabaseConfigManager.h"
-#include "data/storage/dao/NewGameContent.h"
 #include "data/storage/dao/PlayerDAO.h"
 #include "data/storage/dao/RowNotFoundError.h"
 #include "framework/popups/IPopupPreventClick.h"
@@ -47,8 +46,8 @@ void GD_Player::LoadFromDb() {
         row = dao.GetFirstOrDefault();
     }
     if (!row) {
-        DiskData::NewGameContent::ResetPlayer();
         DiskData::PlayerDAO dao;
+        dao.Reset();
         row = dao.GetFirstOrDefault();
         if (!row) throw std::runtime_error("The default player row could not be written");
     }

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "data/config/DatabaseConfigManager.h"
-#include "data/storage/dao/NewGameContent.h"
 #include "data/storage/dao/PlayerSkillDAO.h"
 #include "state/GD_Player.h"
 
@@ -31,7 +30,8 @@ void GD_PlayerSkill::SaveLevel(const std::string& skillName, int32_t level) {
 }
 
 void GD_PlayerSkill::ResetRows() {
-    DiskData::NewGameContent::ResetPlayerSkill();
+    DiskData::PlayerSkillDAO dao;
+    dao.Reset();
 }
 
 void GD_PlayerSkill::AfterLoad() {

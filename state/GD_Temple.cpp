@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "data/config/DatabaseConfigManager.h"
-#include "data/storage/dao/NewGameContent.h"
 #include "data/storage/dao/TempleDAO.h"
 #include "state/GD_Player.h"
 
@@ -40,7 +39,8 @@ void GD_Temple::SaveLevel(const std::string& skillName, int32_t level) {
 }
 
 void GD_Temple::ResetRows() {
-    DiskData::NewGameContent::ResetTempleSkill();
+    DiskData::TempleDAO dao;
+    dao.Reset();
 }
 
 }  // namespace ramparion

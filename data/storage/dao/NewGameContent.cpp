@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/config/DatabaseConfigManager.h"
-#include "data/storage/DbHelper.h"
 #include "data/storage/records/Player.h"
 #include "data/storage/records/PlayerSkill.h"
 #include "data/storage/records/TempleSkill.h"
@@ -35,11 +34,6 @@ void InsertSkillRows(Database& db, const Table& table) {
     }
 }
 
-void WriteOne(const DbConfiguration& config, void (*creator)(Database&)) {
-    Database db = Database::Open(config);
-    db.Write([&] { creator(db); });
-}
-
 }  // namespace
 
 void NewGameContent::CreateNInsertNew_Player(Database& db) {
@@ -60,25 +54,6 @@ void NewGameContent::CreateNInsertNew_PlayerSkill(Database& db) {
 
 void NewGameContent::CreateNInsertNew_TempleSkill(Database& db) {
     InsertSkillRows<TempleSkill>(db, DatabaseConfigManager::Instance().TempleSkillSO);
-}
-
-void NewGameContent::ResetPlayer() {
-    ResetPlayer(DbHelper::GetDbConfig());
-}
-void NewGameContent::ResetPlayer(const DbConfiguration& config) {
-    WriteOne(config, &CreateNInsertNew_Player);
-}
-void NewGameContent::ResetPlayerSkill() {
-    ResetPlayerSkill(DbHelper::GetDbConfig());
-}
-void NewGameContent::ResetPlayerSkill(const DbConfiguration& config) {
-    WriteOne(config, &CreateNInsertNew_PlayerSkill);
-}
-void NewGameContent::ResetTempleSkill() {
-    ResetTempleSkill(DbHelper::GetDbConfig());
-}
-void NewGameContent::ResetTempleSkill(const DbConfiguration& config) {
-    WriteOne(config, &CreateNInsertNew_TempleSkill);
 }
 
 }  // namespace ramparion::DiskData

@@ -1,8 +1,7 @@
 #pragma once
-// New-game rows of the player, player-skill and temple-skill tables, and the resets that put one
-// of those tables back to them.
+// New-game rows of the player, player-skill and temple-skill tables; the DAOs' resets and the
+// new game write them.
 #include "data/storage/Database.h"
-#include "data/storage/DbConfiguration.h"
 
 namespace ramparion::DiskData {
 
@@ -15,14 +14,6 @@ class NewGameContent {
     static void CreateNInsertNew_PlayerSkill(Database& db);
     // One row at level 0 per row of the temple-skill table, in table order.
     static void CreateNInsertNew_TempleSkill(Database& db);
-
-    // Resets: one write transaction running one creator; a failure keeps the old rows.
-    static void ResetPlayer();
-    static void ResetPlayer(const DbConfiguration& config);
-    static void ResetPlayerSkill();
-    static void ResetPlayerSkill(const DbConfiguration& config);
-    static void ResetTempleSkill();
-    static void ResetTempleSkill(const DbConfiguration& config);
 };
 
 }  // namespace ramparion::DiskData

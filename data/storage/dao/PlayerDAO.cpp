@@ -2,6 +2,8 @@
 
 #include "data/storage/dao/DaoRows.h"
 
+#include "data/storage/dao/NewGameContent.h"
+
 namespace ramparion::DiskData {
 
 void PlayerDAO::Update(int32_t id, int32_t level, int64_t exp, int64_t maxGoldCollected) {
@@ -29,6 +31,10 @@ void PlayerDAO::UpdateId(int32_t id, int32_t newId) {
 
 void PlayerDAO::UpdateWave(int32_t id, int32_t wave) {
     Update([&] { DaoRows::ByKey<Player>(DbInstance, id)->CurrentWave = wave; });
+}
+
+void PlayerDAO::Reset() {
+    Update([&] { NewGameContent::CreateNInsertNew_Player(DbInstance); });
 }
 
 }  // namespace ramparion::DiskData

@@ -18,6 +18,8 @@ class PlayerDAO : public BaseDAO<Player> {
     // The key of a stored row cannot change, so the row is copied under the new id.
     void UpdateId(int32_t id, int32_t newId);
     void UpdateWave(int32_t id, int32_t wave);
+    // Back to the new game's rows, in one write transaction; a failure keeps the old rows.
+    void Reset();
 
     using BaseDAO::Update;
 };

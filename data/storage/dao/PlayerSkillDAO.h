@@ -15,6 +15,8 @@ class PlayerSkillDAO : public BaseDAO<PlayerSkill> {
 
     // Adds the row when the skill has none yet.
     void UpdateSkillLevel(const std::string& skillName, int32_t level);
+    // Back to the new game's rows, in one write transaction; a failure keeps the old rows.
+    void Reset();
 };
 
 }  // namespace ramparion::DiskData

@@ -15,6 +15,8 @@ class TempleDAO : public BaseDAO<TempleSkill> {
 
     // Adds the row when the skill has none yet.
     void UpdateLevel(const std::string& skillName, int32_t level);
+    // Back to the new game's rows, in one write transaction; a failure keeps the old rows.
+    void Reset();
 };
 
 }  // namespace ramparion::DiskData

@@ -1,7 +1,6 @@
 #include "battle/waves/WaveSteps.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <stdexcept>
 
@@ -87,10 +86,8 @@ float WaveSteps::PlaceStep(std::vector<MonsterForSpawn>& step, float start, floa
 }
 
 float WaveSteps::RoundHundredths(float value) {
-    const int previous = std::fegetround();
-    std::fesetround(FE_TONEAREST);
+    // The default rounding mode (to nearest) makes nearbyint round ties to even.
     const double rounded = std::nearbyint(static_cast<double>(value) * 100.0) / 100.0;
-    std::fesetround(previous);
     return static_cast<float>(rounded);
 }
 

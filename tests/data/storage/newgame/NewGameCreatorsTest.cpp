@@ -91,7 +91,6 @@ TEST_F(NewGameCreatorsTest, TutorialsGetTheirOwnStepsInTableOrder) {
     tutorials[1].Id = 2;
     tables->TutorialSO.SetRows(tutorials);
     std::vector<TutorialStepSO::RowType> steps(3);
-    steps[0] = {};
     steps[0].Id = 11;
     steps[0].TutorialId = 2;
     steps[1].Id = 7;

@@ -1,5 +1,7 @@
 #include "data/storage/dao/AllDAO.h"
 
+#include "data/storage/newgame/NewGameCache.h"
+
 #include "data/config/DatabaseConfigManager.h"
 #include "data/storage/DbHelper.h"
 #include "data/storage/backup/BackupJson.h"
@@ -104,6 +106,10 @@ void AllDAO::CreateNInsertNew_Appmetrica(Database& db) {
         row->GameMode = mode;
         db.Add(row);
     }
+}
+
+engine::Task<void> AllDAO::CreateNewCache() const {
+    return NewGameCache::CreateNewCache(DbConfig);
 }
 
 }  // namespace ramparion::DiskData

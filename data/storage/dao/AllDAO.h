@@ -6,6 +6,7 @@
 #include "data/storage/Database.h"
 #include "data/storage/DbConfiguration.h"
 #include "data/storage/backup/DataBackup.h"
+#include "engine/core/Task.h"
 
 namespace ramparion::DiskData {
 
@@ -37,6 +38,9 @@ class AllDAO {
     // add its new-game rows.
     static void CreateNInsertNew_GameSetting(Database& db);
     static void CreateNInsertNew_Appmetrica(Database& db);
+
+    // A new player's content in every table, in one write (see NewGameCache).
+    engine::Task<void> CreateNewCache() const;
 };
 
 }  // namespace ramparion::DiskData

@@ -6,6 +6,7 @@
 
 #include "NewGameFixture.h"
 #include "data/storage/DuplicateKeyError.h"
+#include "data/storage/dao/AllDAO.h"
 #include "data/storage/records/AdsChain.h"
 #include "data/storage/records/Appmetrica.h"
 #include "data/storage/records/Building.h"
@@ -132,6 +133,13 @@ TEST_F(NewGameCacheTest, TheWriteWaitsForTheLockWithoutBlockingTheCaller) {
     // Nothing is written before the frame that resumes the routine.
     EXPECT_FALSE(task.IsCompleted());
     EXPECT_TRUE(Rows<Player>().empty());
+    RunToEnd(task);
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    EXPECT_EQ(Rows<Player>().size(), 1u);
+}
+
+TEST_F(NewGameCacheTest, AllDaoStartsTheSameWrite) {
+    auto task = AllDAO(files.Config()).CreateNewCache();
     RunToEnd(task);
     EXPECT_TRUE(task.IsCompletedSuccessfully());
     EXPECT_EQ(Rows<Player>().size(), 1u);

@@ -1,6 +1,8 @@
 #pragma once
 // The process-wide references to the game scene's main components, through which the battle and
 // the screens reach each other; filled by the scene start-up.
+#include "battle/ui/IHPBarManager.h"
+#include "battle/ui/IHomeUI.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "framework/Singleton.h"
@@ -8,22 +10,21 @@
 namespace ramparion {
 
 class GameManager;
-class HPBarManager;
 class CharacterUseSkillManager;
 class CastleController;
 class ResourceCollectManager;
-class HomeUI;
 class BattleAutoUI;
 class BattleSpeedUI;
 
 class GameAccessVariable : public Singleton<GameAccessVariable> {
   public:
     engine::Ref<ramparion::GameManager> GameManager;
-    engine::Ref<ramparion::HPBarManager> HPBarManager;
+    // The screen's HP-bar manager and home screen, seen through what the battle calls on them.
+    engine::Ref<ramparion::IHPBarManager> HPBarManager;
     engine::Ref<ramparion::CharacterUseSkillManager> CharacterUseSkillManager;
     engine::Ref<ramparion::CastleController> CastleController;
     engine::Ref<ramparion::ResourceCollectManager> ResourceCollectManager;
-    engine::Ref<ramparion::HomeUI> HomeUI;
+    engine::Ref<ramparion::IHomeUI> HomeUI;
     engine::Ref<ramparion::BattleAutoUI> BattleAutoUI;
     engine::Ref<ramparion::BattleSpeedUI> BattleSpeedUI;
     engine::Ref<engine::Camera> CameraUI;

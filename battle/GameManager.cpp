@@ -43,6 +43,19 @@ void GameManager::ClearBattleLists() {
     dangerousMonsters.clear();
 }
 
+engine::Task<void> GameManager::ExitBattle(Define::BattleEndStatus battleEndStatus) {
+    if (battleState_ != ramparion::BattleState::GoingOn) co_return;
+    battleState_ = ramparion::BattleState::Ended;
+    co_await EndBattle(battleEndStatus);
+}
+
+engine::Task<void> GameManager::EndBattle(Define::BattleEndStatus battleEndStatus) {
+    OnBattleEnd.Invoke(battleEndStatus, battleMode, battleLevel, isReplay);
+    ClearBattleLists();
+    battleState_ = ramparion::BattleState::Ready;
+    co_return;
+}
+
 engine::Transform* GameManager::BulletOPParent() const {
     engine::GameObject* parent = bulletOPParent_.get();
     return parent ? &parent->transform() : nullptr;

@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Task.h"
 
 namespace ramparion {
 
@@ -74,6 +75,10 @@ class GameManager : public engine::Component {
     ramparion::BattleState BattleState() const { return battleState_; }
     void SetBattleState(ramparion::BattleState state) { battleState_ = state; }
 
+    // Only while the battle goes on: marks it ended and awaits its end with that status, so a
+    // second report of the same death is harmless.
+    engine::Task<void> ExitBattle(Define::BattleEndStatus battleEndStatus);
+
     engine::Event<ramparion::BattleMode, int32_t, bool> OnBattleStart;
     engine::Event<Define::BattleEndStatus, ramparion::BattleMode, int32_t, bool> OnBattleEnd;
     engine::Event<> OnDangerousMonstersExist;
@@ -81,6 +86,9 @@ class GameManager : public engine::Component {
 
   protected:
     void OnDestroy() override;
+    // The end of a battle: raises OnBattleEnd with the result, empties the battle lists and
+    // returns to Ready.
+    virtual engine::Task<void> EndBattle(Define::BattleEndStatus battleEndStatus);
 
   private:
     int32_t battleLevelSkip_ = 0;

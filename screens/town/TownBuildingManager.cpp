@@ -1,0 +1,95 @@
+#include "screens/town/TownBuildingManager.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "data/config/DatabaseConfigManager.h"
+#include "data/config/Define/Building.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/assets/Prefab.h"
+#include "screens/town/GoldMine.h"
+#include "screens/town/StorageBuilding.h"
+#include "state/GD_Building.h"
+#include "state/GD_Castle.h"
+#include "state/NotImplementedError.h"
+
+namespace ramparion {
+
+namespace {
+const std::string& TemplateAddress(int32_t buildingId) {
+    return DatabaseConfigManager::Instance().TownBuildingSO.GetById(buildingId).PrfAddress;
+}
+}  // namespace
+
+engine::Quaternion TownBuildingManager::GetQuaternion(int32_t /*buildingId*/) {
+    return engine::Quaternion::Euler(0.f, 90.f, 0.f);
+}
+
+void TownBuildingManager::ClearBuildings() {
+    goldMine_.reset();
+    storage_.reset();
+    auto& registry = engine::AssetRegistry::Current();
+    for (const auto& building : buildings) {
+        engine::GameObject* go = building.get();
+        if (!go) continue;
+        // Copies made by the asset system give their reference back as they go.
+        if (!registry.ReleaseInstance(go)) engine::Destroy(go);
+    }
+    buildings.clear();
+}
+
+engine::Task<void> TownBuildingManager::LoadToMap() {
+    using Gameplay::Building::GoldMine;
+    using Gameplay::Building::StorageBuilding;
+    ClearBuildings();
+    // A copy: the records may change while a template loads.
+    const std::vector<GameData::Building> records = GD_Building::Instance().Buildings;
+    for (const auto& record : records) {
+        if (record.Place <= 0) continue;
+        const std::string address = TemplateAddress(record.Id);
+        const engine::Vector3 position =
+            GD_Castle::ConvertPositionToVector3ForTownPlace(record.Place);
+        auto handle = engine::AssetRegistry::Current().LoadAssetAsync<engine::Prefab>(address);
+        std::shared_ptr<engine::Prefab> prefab;
+        try {
+            prefab = co_await handle;
+        } catch (...) {
+            handle.Release();
+            throw;
+        }
+        engine::GameObject* copy = prefab->Instantiate(position, GetQuaternion(record.Id));
+        handle.Release();
+        buildings.emplace_back(copy);
+        if (record.Id == static_cast<int32_t>(Define::Building::GoldMine))
+            goldMine_ = copy->GetComponent<GoldMine>();
+        else if (record.Id == static_cast<int32_t>(Define::Building::Storage))
+            storage_ = copy->GetComponent<StorageBuilding>();
+    }
+    if (goldMine_ && storage_) goldMine_->SetStorageBuilding(storage_.get());
+}
+
+engine::Task<void> TownBuildingManager::AddBuilding(int32_t buildingId, int32_t place) {
+    const std::string address = TemplateAddress(buildingId);
+    const engine::Vector3 position = GD_Castle::ConvertPositionToVector3ForTownPlace(place);
+    auto handle = engine::AssetRegistry::Current().InstantiateAsync(address);
+    engine::GameObject* copy = co_await handle;
+    if (!copy) throw std::runtime_error("Building " + address + " was destroyed while it loaded");
+    copy->transform().SetPosition(position);
+    copy->transform().SetRotation(GetQuaternion(buildingId));
+    buildings.emplace_back(copy);
+}
+
+void TownBuildingManager::TakeOff(int32_t /*id*/, int32_t /*place*/) {
+    throw NotImplementedError("TakeOff is not supported for town buildings");
+}
+
+void TownBuildingManager::MovePlace(int32_t /*id*/, int32_t /*oldPlace*/, int32_t /*newPlace*/) {
+    throw NotImplementedError("MovePlace is not supported for town buildings");
+}
+
+engine::Task<void> TownBuildingManager::Equip(int32_t /*id*/, int32_t /*place*/) {
+    throw NotImplementedError("Equip is not supported for town buildings");
+}
+
+}  // namespace ramparion

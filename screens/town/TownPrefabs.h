@@ -1,0 +1,28 @@
+#pragma once
+// Builders of the town's building templates, registered under the addresses of the town
+// building table: the gold mine with its workers, the storage, and the other buildings.
+#include <string>
+
+namespace engine {
+class AssetRegistry;
+class GameObject;
+}  // namespace engine
+
+namespace ramparion {
+
+class TownBuildingSO;
+
+class TownPrefabs {
+  public:
+    static constexpr int kWorkersPerMine = 2;
+    static constexpr float kWorkerSpeed = 1.2f;
+
+    static void Register(engine::AssetRegistry& registry, const TownBuildingSO& table);
+
+    static engine::GameObject* BuildGoldMine(engine::GameObject* parent, const std::string& name);
+    static engine::GameObject* BuildStorage(engine::GameObject* parent, const std::string& name);
+    static engine::GameObject* BuildBuilding(engine::GameObject* parent, const std::string& name);
+    static engine::GameObject* BuildWorker(engine::GameObject* parent);
+};
+
+}  // namespace ramparion

@@ -1,0 +1,36 @@
+#include "battle/controllers/CastlePrefabs.h"
+
+#include <string>
+
+#include "battle/CharacterCanBeAttackSerializeData.h"
+#include "battle/controllers/CastleController.h"
+#include "data/config/tables/CastleSO.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace ramparion {
+
+engine::GameObject* CastlePrefabs::BuildCastle(int32_t wall, engine::GameObject* parent) {
+    engine::GameObject* go = engine::GameObject::Create("Castle " + std::to_string(wall), parent);
+    go->SetLayer(CastleController::kCastleLayer);
+    auto* body = go->AddComponent<engine::BoxCollider>();
+    body->SetSize(kBodySize);
+    body->SetCenter({0, kBodySize.y * 0.5f, kBodyFrontZ - kCastlePosition.z - kBodySize.z * 0.5f});
+    engine::GameObject* hitPoint = engine::GameObject::Create("HitPoint", go);
+    hitPoint->transform().SetLocalPosition({0, 2, kBodyFrontZ - kCastlePosition.z});
+    go->AddComponent<CharacterCanBeAttackSerializeData>()->HitPoint = hitPoint;
+    go->AddComponent<CastleController>();
+    return go;
+}
+
+void CastlePrefabs::Register(engine::AssetRegistry& registry, const CastleSO& table) {
+    for (const auto& row : table.Rows()) {
+        int32_t wall = row.Wall;
+        registry.RegisterPrefab(row.PrfWallAddress, [wall](engine::GameObject* parent) {
+            return BuildCastle(wall, parent);
+        });
+    }
+}
+
+}  // namespace ramparion

@@ -1,7 +1,9 @@
 #include "framework/buttons/ButtonPrefabs.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/buttons/AnimatedButton.h"
 #include "framework/buttons/AnimatedScaleButton.h"
 #include "framework/buttons/BtnShine.h"
@@ -10,7 +12,11 @@
 #include "framework/buttons/ButtonClosePopup.h"
 #include "framework/buttons/ButtonEnableDisable.h"
 #include "framework/buttons/ButtonWithImage.h"
+#include "framework/buttons/ButtonWithManyResources.h"
+#include "framework/buttons/ButtonWithResource.h"
 #include "framework/buttons/KlButton.h"
+#include "framework/resources/ResourceFrame3.h"
+#include "framework/resources/ResourcePrefabs.h"
 
 namespace ramparion {
 namespace {
@@ -33,6 +39,8 @@ void ButtonPrefabs::Register(engine::AssetRegistry& registry) {
     registry.RegisterPrefab(kButtonClosePopup, &BuildButtonClosePopup);
     registry.RegisterPrefab(kButtonEnableDisable, &BuildButtonEnableDisable);
     registry.RegisterPrefab(kButtonWithImage, &BuildButtonWithImage);
+    registry.RegisterPrefab(kButtonWithResource, &BuildButtonWithResource);
+    registry.RegisterPrefab(kButtonWithManyResources, &BuildButtonWithManyResources);
 }
 
 engine::GameObject* ButtonPrefabs::BuildKlButton(engine::GameObject* parent) {
@@ -119,6 +127,35 @@ engine::GameObject* ButtonPrefabs::BuildButtonWithImage(engine::GameObject* pare
     auto* withImage = root->AddComponent<ButtonWithImage>();
     withImage->gojImage = engine::Ref<engine::GameObject>(dot->gameObject());
     withImage->SetIsEnableImage(false);
+    return root;
+}
+
+engine::GameObject* ButtonPrefabs::BuildButtonWithResource(engine::GameObject* parent) {
+    engine::Text* caption = nullptr;
+    auto* button = MakeButton<KlButton>("ButtonWithResource", parent, kCentre, {0, 0}, kSize,
+                                        {0.2f, 0.65f, 0.3f, 1}, "", &caption);
+    auto* root = button->gameObject();
+    // The price takes the caption's place.
+    caption->gameObject()->SetActive(false);
+    auto* frame = ResourcePrefabs::BuildResourceFrame3(root);
+    engine::RectTransform::Of(frame)->SetSizeDelta({kSize.x - 20, kSize.y - 12});
+    auto* price = root->AddComponent<ButtonWithResource>();
+    price->resourceFrame3 = engine::Ref<engine::Component>(frame->GetComponent<ResourceFrame3>());
+    return root;
+}
+
+engine::GameObject* ButtonPrefabs::BuildButtonWithManyResources(engine::GameObject* parent) {
+    engine::Text* caption = nullptr;
+    auto* button = MakeButton<KlButton>("ButtonWithManyResources", parent, kCentre, {0, 0},
+                                        {300, 64}, {0.2f, 0.65f, 0.3f, 1}, "", &caption);
+    auto* root = button->gameObject();
+    caption->gameObject()->SetActive(false);
+    auto* wrap = UiNodes::Stretched("WrpResource", root)->gameObject();
+    auto* row = wrap->AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(6);
+    auto* price = root->AddComponent<ButtonWithManyResources>();
+    price->wrpResource = engine::Ref<engine::GameObject>(wrap);
+    price->prfResourceFrame = ResourcePrefabs::kResourceFrame2;
     return root;
 }
 

@@ -27,6 +27,8 @@ class ButtonPrefabs {
     static constexpr const char* kButtonClosePopup = "ButtonClosePopup.prefab";
     static constexpr const char* kButtonEnableDisable = "ButtonEnableDisable.prefab";
     static constexpr const char* kButtonWithImage = "ButtonWithImage.prefab";
+    static constexpr const char* kButtonWithResource = "ButtonWithResource.prefab";
+    static constexpr const char* kButtonWithManyResources = "ButtonWithManyResources.prefab";
 
     static void Register(engine::AssetRegistry& registry);
 
@@ -54,6 +56,8 @@ class ButtonPrefabs {
     static engine::GameObject* BuildButtonClosePopup(engine::GameObject* parent);
     static engine::GameObject* BuildButtonEnableDisable(engine::GameObject* parent);
     static engine::GameObject* BuildButtonWithImage(engine::GameObject* parent);
+    static engine::GameObject* BuildButtonWithResource(engine::GameObject* parent);
+    static engine::GameObject* BuildButtonWithManyResources(engine::GameObject* parent);
 };
 
 }  // namespace ramparion

@@ -18,8 +18,6 @@ class GoldMine : public engine::Component {
 
     void SetStorageBuilding(StorageBuilding* storage);
 
-    const RealTimeClock& realTime() const { return realTime_; }
-
     void Start() override;
     void OnApplicationPause(bool paused) override;
 

@@ -28,8 +28,6 @@ class StorageBuilding : public engine::Component {
     // Empties the storage and saves at once; the caller pays the gold into the inventory.
     void CollectResource();
 
-    const RealTimeClock& realTime() const { return realTime_; }
-
     void Start() override;
     void OnApplicationPause(bool paused) override;
 

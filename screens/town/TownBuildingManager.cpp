@@ -17,6 +17,13 @@
 namespace ramparion {
 
 namespace {
+// True when the manager is gone or its buildings were cleared since `round` began: the load
+// that was waiting then places nothing more.
+bool Superseded(const std::weak_ptr<uint64_t>& placing, uint64_t round) {
+    const auto current = placing.lock();
+    return !current || *current != round;
+}
+
 const std::string& TemplateAddress(int32_t buildingId) {
     return DatabaseConfigManager::Instance().TownBuildingSO.GetById(buildingId).PrfAddress;
 }
@@ -27,6 +34,7 @@ engine::Quaternion TownBuildingManager::GetQuaternion(int32_t /*buildingId*/) {
 }
 
 void TownBuildingManager::ClearBuildings() {
+    ++*placing_;
     goldMine_.reset();
     storage_.reset();
     auto& registry = engine::AssetRegistry::Current();
@@ -43,6 +51,8 @@ engine::Task<void> TownBuildingManager::LoadToMap() {
     using Gameplay::Building::GoldMine;
     using Gameplay::Building::StorageBuilding;
     ClearBuildings();
+    const std::weak_ptr<uint64_t> placing = placing_;
+    const uint64_t round = *placing_;
     // A copy: the records may change while a template loads.
     const std::vector<GameData::Building> records = GD_Building::Instance().Buildings;
     for (const auto& record : records) {
@@ -58,6 +68,10 @@ engine::Task<void> TownBuildingManager::LoadToMap() {
             handle.Release();
             throw;
         }
+        if (Superseded(placing, round)) {
+            handle.Release();
+            co_return;
+        }
         engine::GameObject* copy = prefab->Instantiate(position, GetQuaternion(record.Id));
         handle.Release();
         buildings.emplace_back(copy);
@@ -72,8 +86,14 @@ engine::Task<void> TownBuildingManager::LoadToMap() {
 engine::Task<void> TownBuildingManager::AddBuilding(int32_t buildingId, int32_t place) {
     const std::string address = TemplateAddress(buildingId);
     const engine::Vector3 position = GD_Castle::ConvertPositionToVector3ForTownPlace(place);
+    const std::weak_ptr<uint64_t> placing = placing_;
+    const uint64_t round = *placing_;
     auto handle = engine::AssetRegistry::Current().InstantiateAsync(address);
     engine::GameObject* copy = co_await handle;
+    if (Superseded(placing, round)) {
+        handle.Release();
+        co_return;
+    }
     if (!copy) throw std::runtime_error("Building " + address + " was destroyed while it loaded");
     copy->transform().SetPosition(position);
     copy->transform().SetRotation(GetQuaternion(buildingId));

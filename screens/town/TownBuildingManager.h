@@ -2,6 +2,7 @@
 // Places the town's buildings on the map from the owned building records, and keeps the gold
 // mine linked to the storage it fills. Owned by the game scene's battle manager.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "battle/ILoadObjectToMap.h"
@@ -20,6 +21,8 @@ class StorageBuilding;
 class TownBuildingManager : public ILoadObjectToMap {
   public:
     TownBuildingManager() = default;
+    TownBuildingManager(const TownBuildingManager&) = delete;
+    TownBuildingManager& operator=(const TownBuildingManager&) = delete;
 
     // The placed building objects, in placing order.
     const std::vector<engine::Ref<engine::GameObject>>& Buildings() const { return buildings; }
@@ -27,9 +30,11 @@ class TownBuildingManager : public ILoadObjectToMap {
     const engine::Ref<Gameplay::Building::StorageBuilding>& storage() const { return storage_; }
 
     // Faults with the first failed template load; what was placed before it stays listed, so
-    // the next load removes it.
+    // the next load removes it. A load still waiting when the buildings are cleared again (by a
+    // newer load) or when the manager goes places nothing more.
     engine::Task<void> LoadToMap() override;
-    // One more building; the mine, the storage and their link are left as they are.
+    // One more building; the mine, the storage and their link are left as they are. Dropped
+    // when the buildings are cleared before its copy is ready.
     engine::Task<void> AddBuilding(int32_t buildingId, int32_t place);
     static engine::Quaternion GetQuaternion(int32_t buildingId);
     void ClearBuildings();
@@ -43,6 +48,8 @@ class TownBuildingManager : public ILoadObjectToMap {
     std::vector<engine::Ref<engine::GameObject>> buildings;
     engine::Ref<Gameplay::Building::GoldMine> goldMine_;
     engine::Ref<Gameplay::Building::StorageBuilding> storage_;
+    // Bumped by every clear; waiting loads compare it, and hold it weakly in case we go first.
+    std::shared_ptr<uint64_t> placing_ = std::make_shared<uint64_t>(0);
 };
 
 }  // namespace ramparion

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -119,6 +120,34 @@ TEST_F(TownLoader, AFailedTemplateFaultsTheLoadAndTheNextLoadClearsWhatWasPlaced
     Finish(town.LoadToMap());
     app.Step();
     EXPECT_EQ(app.world().FindAll<StorageBuilding>(true).size(), 0u);
+}
+
+TEST_F(TownLoader, ALoadStillWaitingWhenANewerOneStartsPlacesNothingMore) {
+    Own({{1, 1000}, {5, 1001}});
+    auto older = town.LoadToMap();
+    Own({{3, 1}});
+    auto newer = town.LoadToMap();
+    Finish(older);
+    Finish(newer);
+    app.Step();
+
+    EXPECT_EQ(Names(town), (std::vector<std::string>{"Temple(Clone)"}));
+    EXPECT_EQ(app.world().FindAll<GoldMine>(true).size(), 0u);
+    EXPECT_FALSE(town.goldMine());
+}
+
+TEST_F(TownLoader, ALoadOutlivingItsManagerPlacesNothing) {
+    Own({{1, 1000}, {5, 1001}});
+    auto gone = std::make_unique<TownBuildingManager>();
+    auto load = gone->LoadToMap();
+    auto add = gone->AddBuilding(3, 2);
+    gone.reset();
+    Finish(load);
+    Finish(add);
+    app.Step();
+
+    EXPECT_EQ(app.world().FindAll<GoldMine>(true).size(), 0u);
+    EXPECT_EQ(engine::AssetRegistry::Current().ReferenceCount(Address(3)), 0);
 }
 
 TEST_F(TownLoader, AnUnknownBuildingIdFaultsTheLoad) {

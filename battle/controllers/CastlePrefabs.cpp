@@ -8,6 +8,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ShapeRenderer.h"
 
 namespace ramparion {
 
@@ -17,6 +18,8 @@ engine::GameObject* CastlePrefabs::BuildCastle(int32_t wall, engine::GameObject*
     auto* body = go->AddComponent<engine::BoxCollider>();
     body->SetSize(kBodySize);
     body->SetCenter({0, kBodySize.y * 0.5f, kBodyFrontZ - kCastlePosition.z - kBodySize.z * 0.5f});
+    go->AddComponent<engine::ShapeRenderer>(engine::ShapeKind::Box,
+                                            engine::Color{0.6f, 0.6f, 0.65f, 1}, kBodySize, "C");
     engine::GameObject* hitPoint = engine::GameObject::Create("HitPoint", go);
     hitPoint->transform().SetLocalPosition({0, 2, kBodyFrontZ - kCastlePosition.z});
     go->AddComponent<CharacterCanBeAttackSerializeData>()->HitPoint = hitPoint;

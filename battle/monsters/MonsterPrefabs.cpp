@@ -2,7 +2,7 @@
 
 #include "battle/CharacterCanBeAttackSerializeData.h"
 #include "battle/RangedAttackData.h"
-#include "battle/bullets/EnemyAimedBulletMover.h"
+#include "battle/bullets/BulletPrefabs.h"
 #include "battle/controllers/ColonyWallController.h"
 #include "battle/monsters/MonsterController.h"
 #include "data/config/DatabaseConfigManager.h"
@@ -11,7 +11,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/SphereCollider.h"
+#include "engine/render/ShapeRenderer.h"
 
 namespace ramparion {
 
@@ -21,6 +21,19 @@ using engine::AnimatorConditionMode;
 using engine::AnimatorParameterType;
 
 constexpr int32_t kMonsterLayer = 6;
+constexpr engine::Color kNormalColor{0.75f, 0.2f, 0.2f, 1};
+constexpr engine::Color kBossColor{0.5f, 0.15f, 0.6f, 1};
+constexpr engine::Color kWallColor{0.45f, 0.4f, 0.35f, 1};
+
+std::string Initials(const std::string& name) {
+    std::string out;
+    bool start = true;
+    for (char c : name) {
+        if (start && c != ' ') out += c;
+        start = c == ' ';
+    }
+    return out;
+}
 
 engine::GameObject* Child(const std::string& name, engine::GameObject& parent,
                           engine::Vector3 local) {
@@ -79,22 +92,6 @@ engine::AnimatorControllerPtr MonsterPrefabs::MonsterAnimatorController() {
     return shared;
 }
 
-engine::GameObject* MonsterPrefabs::BuildMonsterBullet(engine::GameObject* parent) {
-    engine::GameObject* bullet = engine::GameObject::Create("MonsterBullet", parent);
-    auto* sphere = bullet->AddComponent<engine::SphereCollider>();
-    sphere->SetRadius(0.2f);
-    sphere->SetIsTrigger(true);
-    auto* mover = bullet->AddComponent<EnemyAimedBulletMover>();
-    mover->head = Child("Head", *bullet, engine::Vector3::zero());
-    return bullet;
-}
-
-std::shared_ptr<const engine::Prefab> MonsterPrefabs::MonsterBulletPrefab() {
-    static const auto prefab =
-        std::make_shared<const engine::Prefab>(kMonsterBullet, &MonsterPrefabs::BuildMonsterBullet);
-    return prefab;
-}
-
 engine::GameObject* MonsterPrefabs::BuildMonster(int32_t monsterId, engine::GameObject* parent) {
     const MonsterSO::Row& row = DatabaseConfigManager::Instance().MonsterSO.GetById(monsterId);
     engine::GameObject* go = engine::GameObject::Create(row.Name, parent);
@@ -102,6 +99,13 @@ engine::GameObject* MonsterPrefabs::BuildMonster(int32_t monsterId, engine::Game
     go->SetLayer(wall ? ColonyWallController::kColonyWallLayer : kMonsterLayer);
 
     float height = row.SelfColliderHeight > 0 ? row.SelfColliderHeight : 1.0f;
+    float width = row.SelfColliderRadius > 0 ? 2 * row.SelfColliderRadius : 1.0f;
+    engine::Color color = wall                                          ? kWallColor
+                          : row.Quality == Define::MonsterQuality::Boss ? kBossColor
+                                                                        : kNormalColor;
+    go->AddComponent<engine::ShapeRenderer>(engine::ShapeKind::Capsule, color,
+                                            engine::Vector3{width, height, width},
+                                            Initials(row.Name));
     engine::GameObject* hitPoint =
         Child("HitPoint", *go, {0, row.SelfColliderOffsetHeight + height * 0.5f, 0});
     go->AddComponent<CharacterCanBeAttackSerializeData>()->HitPoint = hitPoint;
@@ -118,7 +122,7 @@ engine::GameObject* MonsterPrefabs::BuildMonster(int32_t monsterId, engine::Game
     go->AddComponent<engine::Animator>(MonsterAnimatorController());
     if (MonsterController::IsShootingMonster(monsterId)) {
         auto* ranged = go->AddComponent<RangedAttackData>();
-        ranged->PrfBullet = MonsterBulletPrefab();
+        ranged->PrfBullet = BulletPrefabs::ArrowTemplate();
         ranged->FirePoint = Child("FirePoint", *go, {0, height * 0.8f, 0.3f});
     }
     go->AddComponent<MonsterController>();
@@ -126,7 +130,6 @@ engine::GameObject* MonsterPrefabs::BuildMonster(int32_t monsterId, engine::Game
 }
 
 void MonsterPrefabs::Register(engine::AssetRegistry& registry, const MonsterSO& table) {
-    registry.RegisterPrefab(kMonsterBullet, &MonsterPrefabs::BuildMonsterBullet);
     for (const MonsterSO::Row& row : table.Rows()) {
         int32_t id = row.Id;
         registry.RegisterPrefab(

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/platform/Clock.h"
@@ -20,8 +22,12 @@ TimeCountdown TimeCountdown::Create(int32_t defaultTimeUntilZero,
 }
 
 int32_t TimeCountdown::SecondsUntilZero() const {
+    // An unset start (the zero date) is a countdown that never ran, not one over for millennia.
+    if (UTCTimeSaveCache == engine::DateTimeOffset::MinValue()) return 0;
     const engine::TimeSpan elapsed = engine::Clock::Current().UtcNowOffset() - UTCTimeSaveCache;
-    return static_cast<int32_t>(DefaultTimeUntilZero - elapsed.TotalSeconds());
+    const double left = DefaultTimeUntilZero - elapsed.TotalSeconds();
+    // A start far from now must not overflow the 32-bit seconds.
+    return static_cast<int32_t>(std::clamp(left, double{INT32_MIN}, double{INT32_MAX}));
 }
 
 engine::TimeSpan TimeCountdown::TimeUntilZero() const {

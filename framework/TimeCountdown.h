@@ -21,7 +21,7 @@ struct TimeCountdown {
                                 engine::DateTimeOffset utcTimeSaveCache);
 
     // Length minus the seconds elapsed since the saved moment, truncated toward zero; negative
-    // once the time is over.
+    // once the time is over. 0 when the saved moment is unset (the zero date).
     int32_t SecondsUntilZero() const;
     bool IsZero() const { return SecondsUntilZero() <= 0; }
     engine::TimeSpan TimeUntilZero() const;

@@ -1,6 +1,7 @@
 #include "data/storage/dao/AdsChainDAO.h"
 
 #include "data/storage/dao/DaoRows.h"
+#include "data/storage/newgame/NewGameCreators.h"
 
 namespace ramparion::DiskData {
 
@@ -19,6 +20,10 @@ void AdsChainDAO::ClaimRow(int32_t row) {
 
 void AdsChainDAO::SetTimeStartCountdown(const engine::DateTimeOffset& timeOffset) {
     Update([&] { DaoRows::Only<AdsChain>(DbInstance)->TimeStartCountdownUtc = timeOffset; });
+}
+
+void AdsChainDAO::Reset() {
+    Update([&] { NewGameCreators::CreateNInsertNew_AdsChain(DbInstance); });
 }
 
 }  // namespace ramparion::DiskData

@@ -16,6 +16,9 @@ class AdsChainDAO : public BaseDAO<AdsChain> {
     // A row number the chain does not hold raises RowNotFoundError.
     void ClaimRow(int32_t row);
     void SetTimeStartCountdown(const engine::DateTimeOffset& timeOffset);
+    // Back to a fresh schedule drawn from the tables, in one write transaction; a failure keeps
+    // the old rows.
+    void Reset();
 };
 
 }  // namespace ramparion::DiskData

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/storage/dao/DaoRows.h"
+#include "data/storage/newgame/NewGameCreators.h"
 #include "engine/platform/Clock.h"
 
 namespace ramparion::DiskData {
@@ -31,6 +32,10 @@ void DailyRewardDAO::ClaimDay(const std::vector<GameData::DailyRewardDay>& input
         engine::DateTimeOffset now = engine::Clock::Current().NowOffset();
         reward->DateClaimed = engine::DateTimeOffset(now.Date(), now.Offset());
     });
+}
+
+void DailyRewardDAO::Reset() {
+    Update([&] { NewGameCreators::CreateNInsertNew_DailyReward(DbInstance); });
 }
 
 }  // namespace ramparion::DiskData

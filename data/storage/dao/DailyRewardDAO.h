@@ -17,6 +17,9 @@ class DailyRewardDAO : public BaseDAO<DailyReward> {
     // keep theirs, input days without a stored day are ignored. The claim date becomes today
     // (local midnight with the local offset) in every case.
     void ClaimDay(const std::vector<GameData::DailyRewardDay>& input);
+    // Back to a fresh schedule drawn from the tables, in one write transaction; a failure keeps
+    // the old rows.
+    void Reset();
 };
 
 }  // namespace ramparion::DiskData

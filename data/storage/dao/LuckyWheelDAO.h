@@ -13,6 +13,9 @@ class LuckyWheelDAO : public BaseDAO<LuckyWheel> {
     explicit LuckyWheelDAO(DbConfiguration config) : BaseDAO(std::move(config)) {}
 
     void SetRemainedQuota(int32_t remainedQuota);
+    // Back to a fresh schedule drawn from the tables, in one write transaction; a failure keeps
+    // the old rows.
+    void Reset();
 };
 
 }  // namespace ramparion::DiskData

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -147,6 +149,9 @@ struct FirstStepCase {
     bool valid;
     bool completes;
 };
+void PrintTo(const FirstStepCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FirstStepRuleTest : public TutorialManagerTest,
                           public ::testing::WithParamInterface<FirstStepCase> {};
@@ -227,6 +232,9 @@ struct FailureCase {
     int32_t rawStepId;
     std::function<void()> breakData;
 };
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CheckFailureTest : public TutorialManagerTest,
                          public ::testing::WithParamInterface<FailureCase> {};
@@ -341,6 +349,18 @@ TEST_F(TutorialManagerTest, QueueingBetweenTwoStepsShowsAtOnce) {
     TouchCurrentStep();
     EXPECT_FALSE(manager().HaveTutInProgress());
     EXPECT_TRUE(TutorialCompleted(1));
+}
+
+TEST_F(TutorialManagerTest, StoringTheRunningTutorialAsCompletedDoesNotEndIt) {
+    SetPlayer(1, 1);
+    manager().AddStepToQueue(Step::FirstFight_ClickBattleButton, InfoFactory());
+    TouchCurrentStep();
+    // A battle that ended before its skill step was shown.
+    GD_Tutorial::Instance().SetTutorialCompleted(1);
+    EXPECT_TRUE(manager().HaveTutInProgress(1));
+    EXPECT_TRUE(manager().CheckStepIsValid(Step::FirstFight_TapToUseSkill));
+    manager().Reset();
+    EXPECT_FALSE(manager().CheckStepIsValid(Step::FirstFight_ClickBattleButton));
 }
 
 TEST_F(TutorialManagerTest, AStepThatCannotBeShownLeavesTheManagerIdle) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <vector>
 
@@ -23,6 +25,9 @@ struct ArrowCase {
     Vector2 des;
     std::array<Vector2, 7> vertices;
 };
+void PrintTo(const ArrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The graphic fills a 960 x 540 screen, so its own position is the screen centre (480, 270).
 class TutorialUILineRendererTest : public ::testing::TestWithParam<ArrowCase> {

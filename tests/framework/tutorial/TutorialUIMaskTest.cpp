@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -16,6 +18,7 @@
 #include "framework/tutorial/TutorialFocusButtonBuilder.h"
 #include "framework/tutorial/TutorialPrefabs.h"
 #include "framework/tutorial/TutorialUIMask2.h"
+#include "framework/tutorial/TutorialUIMask3.h"
 
 namespace ramparion {
 namespace {
@@ -83,6 +86,10 @@ TEST_F(TutorialUIMaskTest, HoleFollowsAMovingTargetAndPassesTheTouchOn) {
     // The frame starts three times its distance from the far edge, over its width.
     EXPECT_FLOAT_EQ(mask->gojHold->transform().localScale().x, 3 * 600.0f / 120.0f);
     EXPECT_FALSE(mask->buttonBg->enabled());
+    // Touching again meanwhile neither restarts the flash nor ends the step.
+    driver.TapAt({200, 150});
+    EXPECT_LT(mask->gojHold->transform().localScale().x, 3 * 600.0f / 120.0f);
+    EXPECT_TRUE(closed.empty());
     driver.StepSeconds(1.0);
     EXPECT_FLOAT_EQ(mask->gojHold->transform().localScale().x, 1.0f);
     EXPECT_FLOAT_EQ(mask->imageDimed->alpha(), 0.0f);
@@ -131,6 +138,23 @@ TEST_F(TutorialUIMaskTest, ContentWithoutAnyTextKeepsTheInstructionEmpty) {
     EXPECT_EQ(panel->textMessage->text(), "");
 }
 
+TEST_F(TutorialUIMaskTest, StoryPanelSlidesInFromTheSpeakersOtherSide) {
+    auto info = std::make_shared<TutorialCustomMaskBuilder>();
+    info->SetTutorial(5, 8).SetTutorialMaskAddress(TutorialPrefabs::kTutorialUIMask3);
+    PopupUICtrl* shown = info->Show();
+    auto* story = shown->ContentGO()->GetComponent<TutorialUIMask3>();
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->textMessage->text(), "Spend skill points to make the whole team stronger.");
+    auto* panel = engine::RectTransform::Of(story->gojPanel.get());
+    const float place = panel->anchoredPosition().x;
+    driver.StepFrames(1);
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().x, place + TutorialUIMask3::kSlideDistance);
+    EXPECT_FLOAT_EQ(story->canvasGroup->alpha(), 0.0f);
+    driver.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(panel->anchoredPosition().x, place);
+    EXPECT_FLOAT_EQ(story->canvasGroup->alpha(), 1.0f);
+}
+
 TEST_F(TutorialUIMaskTest, MaskClosesOnceWhateverTouchesIt) {
     auto handle = engine::AssetRegistry::Current().InstantiateAsync(
         TutorialPrefabs::kTutorialUIMask2, screen);
@@ -151,6 +175,9 @@ struct RefusalCase {
     std::function<std::shared_ptr<BasePopupTutorialBuilder>(engine::Button*)> make;
     const char* message;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BuilderRefusalTest : public TutorialUIMaskTest,
                            public ::testing::WithParamInterface<RefusalCase> {};

@@ -25,6 +25,7 @@ class GoldMine : public engine::Component {
     engine::Routine ProduceGoldRt();
 
     RealTimeClock realTime_;
+    bool failing_ = false;
 };
 
 }  // namespace ramparion::Gameplay::Building

@@ -1,6 +1,9 @@
 #include "screens/town/StorageBuilding.h"
 
+#include <exception>
+
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "state/GD_GoldMine.h"
 #include "state/GD_StorageBuilding.h"
@@ -34,7 +37,14 @@ engine::Routine StorageBuilding::TimerSaveResourceToDisk() {
         co_await realTime_.WaitForSeconds(kSaveIntervalSeconds);
         // The gold mine's tick of this frame is in before the snapshot is written.
         co_await engine::WaitForEndOfFrame();
-        GD_StorageBuilding::Instance().SaveResourceStorage();
+        // The gold stays in memory when a save fails; the next round tries again.
+        try {
+            GD_StorageBuilding::Instance().SaveResourceStorage();
+            saveFailing_ = false;
+        } catch (const std::exception& e) {
+            if (!saveFailing_) engine::Log::Error("Cannot save the storage's gold: {}", e.what());
+            saveFailing_ = true;
+        }
     }
 }
 

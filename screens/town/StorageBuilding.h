@@ -37,6 +37,7 @@ class StorageBuilding : public engine::Component {
 
     RealTimeClock realTime_;
     bool wentToBackground_ = false;
+    bool saveFailing_ = false;
 };
 
 }  // namespace ramparion::Gameplay::Building

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "TownFixture.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Ref.h"
 #include "screens/town/StorageBuilding.h"
 
@@ -70,6 +71,20 @@ TEST_F(GoldMineAtWork, HandsNothingOverWithoutAStorage) {
     engine::Destroy(storage->gameObject());
     app.StepSeconds(2);
     EXPECT_FALSE(mine->storageBuilding);
+    EXPECT_EQ(StoredGold(), kGoldPerSecond);
+}
+
+TEST_F(GoldMineAtWork, KeepsTickingPastABrokenCapacityTableAndReportsItOnce) {
+    Place();
+    const auto capacity = tables->StorageMaxCapSO.Rows();
+    tables->StorageMaxCapSO.SetRows({});
+    engine::LogCapture log;
+    app.StepSeconds(3);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Gold mine tick failed"));
+
+    tables->StorageMaxCapSO.SetRows(capacity);
+    app.StepSeconds(1);
     EXPECT_EQ(StoredGold(), kGoldPerSecond);
 }
 

@@ -9,6 +9,7 @@
 
 #include "TownFixture.h"
 #include "data/storage/records/StorageBuilding.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Ref.h"
 #include "screens/town/GoldMine.h"
 
@@ -184,6 +185,20 @@ TEST_F(StorageAtWork, AFullStorageRaisesNothingOnReturn) {
     SendAway(TimeSpan::FromMinutes(5));
     EXPECT_EQ(StoredGold(), 50);
     EXPECT_TRUE(received.empty());
+}
+
+TEST_F(StorageAtWork, AFailedSaveKeepsTheGoldAndIsTriedAgainNextRound) {
+    Place();
+    Database db = Db();
+    db.Write([&] { db.RemoveAll<DiskData::StorageBuilding>(); });
+    engine::LogCapture log;
+    app.StepSeconds(60);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_EQ(StoredGold(), 60 * kGoldPerSecond);
+
+    db.Write([&] { db.Add(std::make_shared<DiskData::StorageBuilding>()); });
+    app.StepSeconds(30);
+    EXPECT_EQ(Saved()->GoldAmount, 90 * kGoldPerSecond);
 }
 
 TEST_F(StorageAtWork, TakesGoldOnlyAndCollectingEmptiesAndSavesAtOnce) {

@@ -22,7 +22,8 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr Color kClear{1, 1, 1, 0};
-constexpr Color kHighlight{1, 0.85f, 0.2f, 0.35f};
+constexpr Color kHighlight{1, 0.85f, 0.2f, 1};
+constexpr Color kTarget{1, 0.85f, 0.2f, 0.3f};
 constexpr Color kHand{1, 0.95f, 0.85f, 1};
 constexpr Color kPanel{0.08f, 0.1f, 0.16f, 0.92f};
 constexpr Color kShade{0, 0, 0, 0.6f};
@@ -56,6 +57,39 @@ engine::Button* TouchArea(GameObject* go) {
     return button;
 }
 
+engine::RectTransform* Edge(const char* name, GameObject* parent, Vector2 anchorMin,
+                            Vector2 anchorMax, Vector2 pivot, Vector2 sizeDelta, Color color) {
+    auto* rt = engine::RectTransform::Of(GameObject::Create(name, parent));
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(sizeDelta);
+    rt->SetAnchoredPosition({0, 0});
+    auto* image = rt->gameObject()->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(false);
+    return rt;
+}
+
+// The hole's frame: a bright border on its edges and, for a spotlight, the screen's shade
+// around it. Both are children, so they follow the hole and grow with it in the attention flash.
+GameObject* HoleFrame(GameObject* parent, bool shadeAround) {
+    GameObject* hold =
+        UiNodes::Node("Hold", parent, {0.5f, 0.5f}, {0, 0}, {100, 100})->gameObject();
+    if (shadeAround) {
+        constexpr float kFar = 8000;
+        Edge("ShadeLeft", hold, {0, 0}, {0, 1}, {1, 0.5f}, {kFar, 2 * kFar}, kShade);
+        Edge("ShadeRight", hold, {1, 0}, {1, 1}, {0, 0.5f}, {kFar, 2 * kFar}, kShade);
+        Edge("ShadeTop", hold, {0, 1}, {1, 1}, {0.5f, 0}, {0, kFar}, kShade);
+        Edge("ShadeBottom", hold, {0, 0}, {1, 0}, {0.5f, 1}, {0, kFar}, kShade);
+    }
+    constexpr float kLine = 4;
+    Edge("EdgeLeft", hold, {0, 0}, {0, 1}, {0, 0.5f}, {kLine, 0}, kHighlight);
+    Edge("EdgeRight", hold, {1, 0}, {1, 1}, {1, 0.5f}, {kLine, 0}, kHighlight);
+    Edge("EdgeTop", hold, {0, 1}, {1, 1}, {0.5f, 1}, {0, kLine}, kHighlight);
+    Edge("EdgeBottom", hold, {0, 0}, {1, 0}, {0.5f, 0}, {0, kLine}, kHighlight);
+    return hold;
+}
+
 struct Instruction {
     GameObject* panel;
     engine::Text* text;
@@ -69,8 +103,9 @@ Instruction InstructionPanel(GameObject* parent, Vector2 anchor, Vector2 positio
     return {panel, text};
 }
 
-GameObject* Instructor(GameObject* parent, Vector2 anchor, Vector2 position) {
-    return Decoration("Instructor", parent, anchor, position, {140, 180}, {0.9f, 0.75f, 0.55f, 1})
+// A speaker standing at the left end of the panel.
+GameObject* Instructor(GameObject* parent) {
+    return Decoration("Instructor", parent, {0, 0.5f}, {70, 0}, {100, 140}, {0.9f, 0.75f, 0.55f, 1})
         ->gameObject();
 }
 
@@ -96,14 +131,13 @@ GameObject* TutorialPrefabs::BuildTutorialUIMask(GameObject* parent) {
     GameObject* root = InactiveRoot("TutorialUIMask", parent);
     engine::Image* dimmed = StretchedDecoration("ImageDimed", root, kClear);
     engine::Button* bg = TouchArea(UiNodes::Stretched("ButtonBg", root)->gameObject());
-    GameObject* hold =
-        Decoration("Hold", root, {0.5f, 0.5f}, {0, 0}, {100, 100}, kHighlight)->gameObject();
+    GameObject* hold = HoleFrame(root, true);
     auto* close =
         TouchArea(UiNodes::Node("BtnClose", root, {0.5f, 0.5f}, {0, 0}, {100, 100})->gameObject());
     GameObject* hand =
         Decoration("Hand", root, {0.5f, 0.5f}, {80, 0}, {60, 60}, kHand)->gameObject();
-    Instruction instruction = InstructionPanel(root, {0.5f, 0}, {0, 110}, {900, 160});
-    GameObject* instructor = Instructor(instruction.panel, {0, 0.5f}, {-80, 0});
+    Instruction instruction = InstructionPanel(root, {0.5f, 1}, {0, -100}, {900, 160});
+    GameObject* instructor = Instructor(instruction.panel);
 
     auto* mask = root->AddComponent<TutorialUIMask>();
     mask->imageDimed = engine::Ref<engine::Image>(dimmed);
@@ -121,9 +155,8 @@ GameObject* TutorialPrefabs::BuildTutorialUIMask(GameObject* parent) {
 
 GameObject* TutorialPrefabs::BuildTutorialUIMask2(GameObject* parent) {
     GameObject* root = InactiveRoot("TutorialUIMask2", parent);
-    StretchedDecoration("ImageDimed", root, kShade);
     Instruction instruction = InstructionPanel(root, {0.5f, 0.5f}, {0, 0}, {800, 260});
-    GameObject* instructor = Instructor(instruction.panel, {0, 0.5f}, {-80, 0});
+    GameObject* instructor = Instructor(instruction.panel);
     auto* mask = root->AddComponent<TutorialUIMask2>();
     WireInformation(*mask, root, instruction, instructor);
     root->SetActive(true);
@@ -132,7 +165,6 @@ GameObject* TutorialPrefabs::BuildTutorialUIMask2(GameObject* parent) {
 
 GameObject* TutorialPrefabs::BuildTutorialUIMask3(GameObject* parent) {
     GameObject* root = InactiveRoot("TutorialUIMask3", parent);
-    StretchedDecoration("ImageDimed", root, kShade);
     GameObject* panel =
         UiNodes::Node("Panel", root, {0.5f, 0.3f}, {0, 0}, {1000, 300})->gameObject();
     auto* group = panel->AddComponent<engine::CanvasGroup>();
@@ -153,18 +185,17 @@ GameObject* TutorialPrefabs::BuildTutorialUIDrag(GameObject* parent) {
     // The whole mask takes the touches and decides which of them reach the screen below.
     engine::Button* bg = TouchArea(root);
     engine::Image* dimmed = StretchedDecoration("ImageDimed", root, kClear);
-    GameObject* hold =
-        Decoration("Hold", root, {0.5f, 0.5f}, {0, 0}, {100, 100}, kHighlight)->gameObject();
+    GameObject* hold = HoleFrame(root, false);
     engine::Image* destination =
-        Decoration("Destination", root, {0.5f, 0.5f}, {0, 0}, {100, 100}, kHighlight);
+        Decoration("Destination", root, {0.5f, 0.5f}, {0, 0}, {100, 100}, kTarget);
     auto* line =
         UiNodes::Stretched("Line", root)->gameObject()->AddComponent<TutorialUILineRenderer>();
     line->SetColor(kArrow);
     line->SetRaycastTarget(false);
     GameObject* hand =
         Decoration("Hand", root, {0.5f, 0.5f}, {0, 0}, {60, 60}, kHand)->gameObject();
-    Instruction instruction = InstructionPanel(root, {0.5f, 0}, {0, 110}, {900, 160});
-    GameObject* instructor = Instructor(instruction.panel, {0, 0.5f}, {-80, 0});
+    Instruction instruction = InstructionPanel(root, {0.5f, 1}, {0, -100}, {900, 160});
+    GameObject* instructor = Instructor(instruction.panel);
 
     auto* mask = root->AddComponent<TutorialUIDrag>();
     mask->buttonBg = engine::Ref<engine::Button>(bg);

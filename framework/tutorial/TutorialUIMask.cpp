@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/popups/PopupUICtrl.h"
 #include "framework/tutorial/TutorialAttentionEffect.h"
 
 namespace ramparion {
@@ -29,6 +30,10 @@ engine::CanvasGroup* InstructionGroup(engine::GameObject* instruction) {
 
 void TutorialUIMask::Awake() {
     BaseTutorialUIMask::Awake();
+    // The mask shades around its hole itself; the shell's shade would darken the target too.
+    // Its background button still takes every touch outside the hole.
+    if (PopupUICtrl* popup = PopupUICtrl::Enclosing(gameObject()))
+        if (engine::GameObject* overlay = popup->GojBgOverlay()) overlay->SetActive(false);
     if (engine::Image* dimmed = imageDimed.get()) dimmed->SetColor({1, 1, 1, 0});
     if (auto* group = InstructionGroup(gojInstruction.get())) group->SetAlpha(0);
 }

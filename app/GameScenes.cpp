@@ -1,12 +1,18 @@
 #include "app/GameScenes.h"
 
 #include "engine/core/Application.h"
+#include "services/AppLoading.h"
 
 namespace ramparion::app {
 
-void RegisterGameScenes(engine::Application& app) {
-    // Each scene's root; the start-up sequence and the battlefield hang their objects below it.
-    app.scenes().Register(kLoadingScene, "Loading", [] { engine::GameObject::Create("Loading"); });
+static_assert(kGameScene == AppLoading::HomeSceneBuildIndex);
+
+void RegisterGameScenes(engine::Application& app, StartUpObserver onStartUp) {
+    // Each scene's root; the battlefield hangs its objects below the game scene's.
+    app.scenes().Register(kLoadingScene, "Loading", [onStartUp] {
+        auto* loading = engine::GameObject::Create("Loading")->AddComponent<AppLoading>();
+        loading->onPassStarted = onStartUp;
+    });
     app.scenes().Register(kGameScene, "Game", [] { engine::GameObject::Create("Game"); });
 }
 

@@ -1,10 +1,13 @@
 // ramparion: the game's front end and its command line.
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -29,10 +32,35 @@ void OnSignal(int) {
 constexpr int kScreenWidth = 720;
 constexpr int kScreenHeight = 1280;
 
+// How long the program waits past its frame limit for a start-up that is still writing.
+constexpr auto kStartUpGrace = std::chrono::seconds(30);
+
 int Fail(const std::string& message, int code = 1) {
     std::fprintf(stderr, "ramparion: %s\n", message.c_str());
     return code;
 }
+
+std::string MessageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+// The latest start-up pass of the loading scene.
+class StartUpWatch {
+  public:
+    void Track(engine::Task<void> pass) { pass_ = std::move(pass); }
+    bool Running() const { return pass_ && !pass_->IsCompleted(); }
+    bool Failed() const { return pass_ && pass_->IsFaulted(); }
+    std::string Error() const { return "start-up failed: " + MessageOf(pass_->Exception()); }
+
+  private:
+    std::optional<engine::Task<void>> pass_;
+};
 
 int Run(const ramparion::app::CommandLine& cl) {
     using namespace ramparion::app;
@@ -55,7 +83,8 @@ int Run(const ramparion::app::CommandLine& cl) {
         app.Service<engine::EventSystem>().Feed(e);
     });
 
-    RegisterGameScenes(app);
+    StartUpWatch startUp;
+    RegisterGameScenes(app, [&startUp](engine::Task<void> pass) { startUp.Track(pass); });
     app.scenes().LoadSceneNow(kLoadingScene);
 
     std::signal(SIGINT, OnSignal);
@@ -72,7 +101,8 @@ int Run(const ramparion::app::CommandLine& cl) {
         int64_t frames = 0;
         frontEnd.RunWindowed(app, [&] {
             if (interrupted) app.RequestQuit();
-            return limit < 0 || frames++ < limit;
+            if (startUp.Failed()) return false;
+            return limit < 0 || frames++ < limit || startUp.Running();
         });
     } else {
         if (limit < 0)
@@ -82,8 +112,23 @@ int Run(const ramparion::app::CommandLine& cl) {
         for (int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
             if (interrupted) app.RequestQuit();
             app.Step();
-            if (app.quitRequested()) break;
+            if (app.quitRequested() || startUp.Failed()) break;
         }
+        // Never stop in the middle of the start-up: a new game may still be writing.
+        const auto deadline = std::chrono::steady_clock::now() + kStartUpGrace;
+        while (startUp.Running() && !interrupted && !app.quitRequested() &&
+               std::chrono::steady_clock::now() < deadline) {
+            app.Step();
+            if (startUp.Running()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    if (startUp.Failed()) {
+        ui.SetTextMeasurer(nullptr);
+        return Fail(startUp.Error());
+    }
+    if (startUp.Running() && !interrupted) {
+        ui.SetTextMeasurer(nullptr);
+        return Fail("start-up did not finish");
     }
     int status = 0;
     if (cl.screenshot && !frontEnd.RenderToPng(app, *cl.screenshot, kScreenWidth, kScreenHeight))

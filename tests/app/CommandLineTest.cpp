@@ -87,4 +87,53 @@ TEST(ProgramTest, ScreenshotWritesAPng) {
     EXPECT_NE(RunProgram("--headless --screenshot /nonexistent-dir/shot.png"), 0);
 }
 
+// Runs the program on its own data folder; stderr goes to `errors`.
+int RunIn(const std::filesystem::path& dir, const std::string& args,
+          const std::filesystem::path& errors) {
+    std::string cmd = std::string(RAMPARION_EXE) + " --data-dir " + dir.string() + " " + args +
+                      " >/dev/null 2>" + errors.string();
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ProgramBootTest : public ::testing::Test {
+  protected:
+    ProgramBootTest() { std::filesystem::remove_all(dir); }
+    ~ProgramBootTest() override { std::filesystem::remove_all(dir); }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("ramparion-boot-test-" + std::to_string(::getpid()));
+    std::filesystem::path errors = dir.string() + ".err";
+    std::filesystem::path save = dir / "Ramparion.realm";
+};
+
+TEST_F(ProgramBootTest, AnEmptyFolderStartsANewGameThatTheNextRunLoads) {
+    ASSERT_EQ(RunIn(dir, "--headless --frames 10", errors), 0) << ReadAll(errors);
+    ASSERT_TRUE(std::filesystem::exists(save));
+    EXPECT_NE(ReadAll(dir / "preferences.json").find("app_version"), std::string::npos);
+    EXPECT_EQ(RunIn(dir, "--headless --frames 10", errors), 0) << ReadAll(errors);
+    std::filesystem::remove(errors);
+}
+
+TEST_F(ProgramBootTest, ASaveThatCannotBeOpenedFailsClearlyAndIsKept) {
+    std::filesystem::create_directories(dir);
+    const std::string damaged(9000, '\x13');
+    {
+        std::ofstream out(save, std::ios::binary);
+        out << damaged;
+    }
+    EXPECT_EQ(RunIn(dir, "--headless --frames 10", errors), 1);
+    const std::string text = ReadAll(errors);
+    EXPECT_NE(text.find("ramparion: start-up failed: The saved game cannot be opened"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(ReadAll(save), damaged);
+    std::filesystem::remove(errors);
+}
+
 }  // namespace

@@ -13,7 +13,7 @@ namespace ramparion::DiskData {
 class DbHelper {
   public:
     static constexpr const char* FileName = "Ramparion.realm";
-    static constexpr uint64_t SchemaVersion = 8;
+    static constexpr uint64_t SchemaVersion = 9;
 
     // A new configuration on every call; the key is rebuilt each time, never stored.
     static DbConfiguration GetDbConfig();

@@ -16,6 +16,7 @@
 #include "data/storage/records/DailyRewardDayResource.h"
 #include "data/storage/records/GameSetting.h"
 #include "data/storage/records/GoldMine.h"
+#include "data/storage/records/InnovationHouse.h"
 #include "data/storage/records/Inventory.h"
 #include "data/storage/records/Leaderboard.h"
 #include "data/storage/records/LeaderboardPlayer.h"
@@ -54,6 +55,7 @@ const std::vector<const RecordSchema*>& DbSchema::All() {
         &DiskData::DailyRewardDayResource::Descriptor(),
         &DiskData::GameSetting::Descriptor(),
         &DiskData::GoldMine::Descriptor(),
+        &DiskData::InnovationHouse::Descriptor(),
         &DiskData::Inventory::Descriptor(),
         &DiskData::Leaderboard::Descriptor(),
         &DiskData::LeaderboardPlayer::Descriptor(),

@@ -1,5 +1,5 @@
 #pragma once
-// The 33 stored record types of the player's database, in one list for opening, upgrading and
+// The 34 stored record types of the player's database, in one list for opening, upgrading and
 // backing up every table.
 #include <vector>
 

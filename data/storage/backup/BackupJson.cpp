@@ -13,6 +13,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr const char* kInnovationHouse = "InnovationHouse";
+
 // Every backed-up record lists its JSON fields once, in field order, for both directions.
 template <class V>
 void Fields(V& v, Player& r) {
@@ -146,6 +148,11 @@ template <class V>
 void Fields(V& v, PlayerSkill& r) {
     v("Name", r.Name);
     v("Level", r.Level);
+}
+template <class V>
+void Fields(V& v, InnovationHouse& r) {
+    v("Id", r.Id);
+    v("FeatureIds", r.FeatureIds);
 }
 template <class V>
 void Fields(V& v, StorageBuilding& r) {
@@ -301,6 +308,7 @@ std::string BackupJson::Write(const DataBackup& backup) {
     Json out = Json::object();
     const_cast<DataBackup&>(backup).ForEachList(
         [&](const char* key, const auto& rows) { out[key] = Writer::List(rows); });
+    if (backup.InnovationHouse) out[kInnovationHouse] = Writer::List(*backup.InnovationHouse);
     // A text that is not valid UTF-8 is written with replacement characters, never refused.
     return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -321,6 +329,10 @@ DataBackup BackupJson::Read(const std::string& json) {
         if (it->is_null()) throw Reader::Fault(key, "is null");
         rows = Reader::List<Row>(*it, key);
     });
+    if (auto it = in.find(kInnovationHouse); it != in.end()) {
+        if (it->is_null()) throw Reader::Fault(kInnovationHouse, "is null");
+        backup.InnovationHouse = Reader::List<InnovationHouse>(*it, kInnovationHouse);
+    }
     return backup;
 }
 

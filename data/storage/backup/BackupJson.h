@@ -1,7 +1,8 @@
 #pragma once
 // The JSON text of a backup: one object of sixteen lists whose rows carry the records' property
-// names in field order, written without indentation. Reading ignores unknown keys and leaves
-// absent fields at the record's defaults, but every list must be there.
+// names in field order, written without indentation, then the optional innovation-house list.
+// Reading ignores unknown keys and leaves absent fields at the record's defaults, but every one
+// of the sixteen lists must be there.
 #include <string>
 
 #include "data/storage/backup/DataBackup.h"

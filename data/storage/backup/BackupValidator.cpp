@@ -204,6 +204,8 @@ void BackupValidator::Check(DataBackup& b, const ConfigTables& tables) {
                 "StorageLevelUpSO");
         c.NotNegative("StorageBuilding[0].GoldAmount", storage.GoldAmount);
     }
+
+    if (b.InnovationHouse) c.Count("InnovationHouse", *b.InnovationHouse, 0, 1);
 }
 
 }  // namespace ramparion::DiskData

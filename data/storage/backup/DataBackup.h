@@ -2,6 +2,7 @@
 // The player's progress as one record: every row of the sixteen tables that a backup carries,
 // each list in stored order with its linked rows.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/storage/records/AdsChain.h"
@@ -11,6 +12,7 @@
 #include "data/storage/records/Character.h"
 #include "data/storage/records/DailyReward.h"
 #include "data/storage/records/GoldMine.h"
+#include "data/storage/records/InnovationHouse.h"
 #include "data/storage/records/Inventory.h"
 #include "data/storage/records/LuckyWheel.h"
 #include "data/storage/records/MonsterLab.h"
@@ -43,8 +45,12 @@ struct DataBackup {
     Rows<DiskData::TempleSkill> TempleSkill;
     Rows<DiskData::PlayerSkill> PlayerSkill;
     Rows<DiskData::StorageBuilding> StorageBuilding;
+    // Optional, after the sixteen: absent in older backups and in those of a player without
+    // innovation-house unlocks; a restore without it leaves the table at its defaults.
+    std::optional<Rows<DiskData::InnovationHouse>> InnovationHouse;
 
-    // Calls fn(key, list) for the sixteen lists in the order of the backup's JSON.
+    // Calls fn(key, list) for the sixteen lists in the order of the backup's JSON; the optional
+    // list is not among them.
     template <class Fn>
     void ForEachList(Fn&& fn) {
         fn("Player", Player);

@@ -43,6 +43,9 @@ AllDAO::DataBackup AllDAO::ReadBackup(Database& db) {
         using Row = typename std::decay_t<decltype(rows)>::value_type::element_type;
         rows = db.All<Row>();
     });
+    // Left out while nothing is unlocked, so such a backup reads as the older format does.
+    auto house = db.All<InnovationHouse>();
+    if (!house.empty()) backup.InnovationHouse = std::move(house);
     return backup;
 }
 
@@ -78,6 +81,7 @@ void AllDAO::RestoreFromJsonBackup(const DbConfiguration& config,
         Replace(db, backup.TempleSkill);
         Replace(db, backup.PlayerSkill);
         Replace(db, backup.StorageBuilding);
+        Replace(db, backup.InnovationHouse.value_or(DataBackup::Rows<InnovationHouse>{}));
         // The cached waves and colonies are generated again after the reload.
         db.RemoveAll<MonsterWave>();
         db.RemoveAll<MonsterWaveSpawnUnit>();

@@ -83,7 +83,7 @@ TEST_F(DatabaseTest, NewFileHasEveryStoredTable) {
                              "world_map"}) {
         EXPECT_TRUE(tables.contains(name)) << name;
     }
-    EXPECT_EQ(DbSchema::All().size(), 33u);
+    EXPECT_EQ(DbSchema::All().size(), 34u);
 }
 
 // Every record type: distinct values in every column survive a write and a fresh session.

@@ -81,8 +81,8 @@ class DbHelperTest : public ::testing::Test {
 TEST_F(DbHelperTest, ConfigurationNamesFileVersionKeyAndSchema) {
     DbConfiguration config = DbHelper::GetDbConfig();
     EXPECT_EQ(config.Path, files.Dir() / "Ramparion.realm");
-    EXPECT_EQ(config.SchemaVersion, 8u);
-    EXPECT_EQ(config.Schema.size(), 33u);
+    EXPECT_EQ(config.SchemaVersion, 9u);
+    EXPECT_EQ(config.Schema.size(), 34u);
     std::string id = engine::Settings::Instance().GetString("editor_device_id");
     ASSERT_EQ(engine::DeviceIdentifier(), id);
     EXPECT_EQ(config.EncryptionKey,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,21 @@ TEST_F(TimeCountdownTest, SecondsUntilZeroTruncatesAndGoesNegative) {
         EXPECT_EQ(countdown.SecondsUntilZero(), c.left) << c.elapsed;
         EXPECT_EQ(countdown.IsZero(), c.zero) << c.elapsed;
     }
+}
+
+TEST_F(TimeCountdownTest, UnsetStartReadsZeroAndFarStartsDoNotOverflow) {
+    const auto unset = TimeCountdown::Create(28800, engine::DateTimeOffset::MinValue());
+    EXPECT_EQ(unset.SecondsUntilZero(), 0);
+    EXPECT_TRUE(unset.IsZero());
+    EXPECT_EQ(unset.TimeStrCountdownUntilZero(), "00:00");
+
+    // Starts a century away: the seconds stop at the 32-bit limits instead of wrapping.
+    const auto old = TimeCountdown::Create(28800, Now().AddYears(-100));
+    EXPECT_EQ(old.SecondsUntilZero(), INT32_MIN);
+    EXPECT_TRUE(old.IsZero());
+    const auto future = TimeCountdown::Create(28800, Now().AddYears(100));
+    EXPECT_EQ(future.SecondsUntilZero(), INT32_MAX);
+    EXPECT_FALSE(future.IsZero());
 }
 
 TEST_F(TimeCountdownTest, ExplicitSecondsStartNow) {

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "battle/BaseCharacterController.h"
+#include "battle/GameAccessVariable.h"
 #include "battle/attack/IResourceCollectManager.h"
+#include "battle/controllers/CastleController.h"
 #include "battle/skills/SkillHelper.h"
-#include "engine/core/Application.h"
-#include "engine/core/World.h"
 
 namespace ramparion {
 
@@ -81,11 +81,9 @@ void HitRules::StealHP(float dealt, float rate) {
 }
 
 StatsModule* HitRules::CastleStats() {
-    for (BaseCharacterController* unit :
-         engine::Application::Current().world().FindAll<BaseCharacterController>())
-        if (unit->CharacterType == Define::CharacterType::Castle && unit->StatsModule())
-            return unit->StatsModule();
-    return nullptr;
+    if (!GameAccessVariable::HasInstance()) return nullptr;
+    ramparion::CastleController* castle = GameAccessVariable::Instance().CastleController.get();
+    return castle ? castle->StatsModule() : nullptr;
 }
 
 }  // namespace ramparion

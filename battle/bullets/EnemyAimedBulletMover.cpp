@@ -6,6 +6,7 @@
 #include "battle/BaseCharacterController.h"
 #include "battle/CharacterCanBeAttackSerializeData.h"
 #include "battle/MovementModule.h"
+#include "battle/monsters/MonsterController.h"
 #include "engine/physics/Collider.h"
 
 namespace ramparion {
@@ -42,8 +43,13 @@ void EnemyAimedBulletMover::FireInTheHole() {
     FirePoint = transform().position();
     engine::Vector3 v{};
     // Only units that walk report a velocity; the gone and the standing are aimed at directly.
-    if (BaseCharacterController* enemy = Enemy.get())
-        if (ramparion::MovementModule* movement = enemy->MovementModule()) v = movement->Velocity();
+    // A monster's is how far it really went, knockbacks included.
+    if (BaseCharacterController* enemy = Enemy.get()) {
+        if (auto* monster = dynamic_cast<MonsterController*>(enemy))
+            v = monster->Velocity();
+        else if (ramparion::MovementModule* movement = enemy->MovementModule())
+            v = movement->Velocity();
+    }
     float t = engine::Vector3::Distance(EnemyHitPoint, FirePoint) / Speed();
     AimPoint = EnemyHitPoint + v * t;
     FlyTimeToTarget = t;

@@ -13,6 +13,8 @@
 #include "battle/TowerRangedAttackData.h"
 #include "battle/attack/IResourceCollectManager.h"
 #include "battle/bullets/BulletPrefabs.h"
+#include "battle/controllers/CastleController.h"
+#include "battle/controllers/CastlePrefabs.h"
 #include "data/config/Define/GameLayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -102,14 +104,17 @@ class AttackTest : public BattleTest {
         return unit;
     }
 
-    TestUnit* Castle(float hp, float fullHp) {
-        CharacterRecord record;
-        record.Id = 1;
+    // The castle of the scene references, at `hp` of `fullHp`.
+    CastleController* Castle(float hp, float fullHp) {
+        engine::GameObject* go = CastlePrefabs::BuildCastle(1, nullptr);
+        auto* castle = go->GetComponent<CastleController>();
+        GameData::Character record;
+        record.Id = 35;
         record.Type = Define::CharacterType::Castle;
         record.HP = fullHp;
-        TestUnit* castle =
-            MakeUnit(record, static_cast<int>(Define::GameLayer::Castle), false, "Castle");
+        castle->Init(record);
         castle->StatsModule()->SetHP(hp);
+        GameAccessVariable::Instance().CastleController = castle;
         return castle;
     }
 

@@ -141,7 +141,7 @@ TEST_F(MeleeWeaponTest, GoldStealTruncatesAndHPStealIsCappedByTheHPLeft) {
     }
 
     leader->StatsModule()->SelfStats.ATK = 100;
-    TestUnit* castle = Castle(200, 1000);
+    CastleController* castle = Castle(200, 1000);
     row[0]->StatsModule()->SetHP(10);
     Make<HPStealMeleeWeapon>({{"DAD", "40"}})->Attack(*row[0]);
     EXPECT_FLOAT_EQ(castle->StatsModule()->HP(), 204);

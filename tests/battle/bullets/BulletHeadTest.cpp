@@ -156,8 +156,10 @@ TEST_F(BulletHeadTest, GoldStealTruncatesTheStolenGold) {
 }
 
 TEST_F(BulletHeadTest, HPStealHealsTheCastleByTheDamageActuallyDealt) {
-    TestUnit* castle = Castle(500, 1000);
     TestUnit* nearlyDead = Monster("Weak", {12, 0, 40}, 1000);
+    MakeHead<HPStealBulletHead>({{"DAD", "50"}})->HitEnemy(*nearlyDead);  // no castle yet
+    EXPECT_FLOAT_EQ(Lost(*nearlyDead), 100);
+    CastleController* castle = Castle(500, 1000);
     nearlyDead->StatsModule()->SetHP(10);
     MakeHead<HPStealBulletHead>({{"DAD", "50"}})->HitEnemy(*nearlyDead);
     EXPECT_FLOAT_EQ(castle->StatsModule()->HP(), 505) << "10 HP dealt, half of it healed";

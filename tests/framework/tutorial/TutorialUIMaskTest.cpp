@@ -65,6 +65,8 @@ TEST_F(TutorialUIMaskTest, HoleFollowsAMovingTargetAndPassesTheTouchOn) {
     TutorialUIMask* mask = Spotlight(target);
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(mask->textMessage->text(), "Open the player skills.");
+    // The mask shades around the hole itself, so the shell's shade is off.
+    EXPECT_FALSE(popup->GojBgOverlay()->activeSelf());
     EXPECT_EQ(PositionOf(mask->gojHold.get()), (Vector2{200, 150}));
     EXPECT_EQ(SizeOf(mask->gojHold.get()), (Vector2{120, 60}));
     EXPECT_EQ(PositionOf(mask->btnClose->gameObject()), (Vector2{200, 150}));

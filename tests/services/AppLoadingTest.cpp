@@ -161,6 +161,13 @@ TEST_F(AppLoadingTest, ASecondPassReloadsWithoutRedoingTheOncePerProcessWork) {
     EXPECT_EQ(Reports("player_level_up").size(), 1u);
 }
 
+TEST_F(AppLoadingTest, TheLoadsFillTheBarFromEmptyToFull) {
+    BootOk();
+    auto* loading = engine::GameObject::Create("Loading again")->AddComponent<AppLoading>();
+    loading->LoadCacheData();
+    EXPECT_NEAR(loading->Percent(), 1.0f, 1e-5f);
+}
+
 TEST_F(AppLoadingTest, OnlyAFolderWithoutAccountAndPlayerGetsANewGame) {
     struct Case {
         const char* name;

@@ -7,6 +7,12 @@
 namespace ramparion {
 
 void SpinWheel::Start() {
+    // A spin may already be under way from the wheel's first frame.
+    if (!prepared_) Prepare();
+}
+
+void SpinWheel::Prepare() {
+    prepared_ = true;
     spinning = false;
     const int32_t slots = static_cast<int32_t>(prize.size());
     // Integer division on purpose: seven slots turn 51 degrees each.
@@ -20,6 +26,8 @@ int32_t SpinWheel::SetResultOfSpin() {
 
 void SpinWheel::StartSpinWheel() {
     if (spinning) return;
+    // A spin asked for in the wheel's first frame, before Start.
+    if (!prepared_) Prepare();
     const int32_t duration = engine::Random::Default().Range(4, 6);
     randomTime = duration;
     const float target =

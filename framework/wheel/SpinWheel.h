@@ -39,6 +39,7 @@ class SpinWheel : public engine::Component {
     void Start() override;
 
   private:
+    void Prepare();
     engine::Routine SpinRt(int32_t duration, float targetAngle);
     void SetAngle(float degrees);
     float CurrentWheelAngle() const;
@@ -48,6 +49,7 @@ class SpinWheel : public engine::Component {
     int32_t randomTime = 0;
     int32_t itemNumber = 0;
     float angle_ = 0;
+    bool prepared_ = false;
 };
 
 }  // namespace ramparion

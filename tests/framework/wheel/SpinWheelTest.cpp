@@ -114,12 +114,11 @@ TEST_F(SpinWheelTest, DrawCoversEverySlotAndOnlyThem) {
     for (int count : seen) EXPECT_GT(count, 0);
 }
 
-TEST_F(SpinWheelTest, PrefabWheelSpinsToItsSlot) {
+TEST_F(SpinWheelTest, PrefabWheelSpinsToItsSlotEvenInItsFirstFrame) {
     auto* wheel = Build<SpinWheel>(WheelPrefabs::kSpinWheel);
-    driver.StepFrames(1);
-    EXPECT_EQ(wheel->AnglePerItem(), 360.0f / WheelPrefabs::kSlotCount);
     while (wheel->ItemNumber() != 2) wheel->SetResultOfSpin();
     EXPECT_EQ(SpinToEnd(*wheel), 1);
+    EXPECT_EQ(wheel->AnglePerItem(), 360.0f / WheelPrefabs::kSlotCount);
     EXPECT_NEAR(Wrapped(wheel->Angle()), 90.0f, 1e-3f);
 }
 

@@ -15,14 +15,17 @@
 #include "framework/audio/AudioManager.h"
 #include "services/GameClosed.h"
 #include "state/GD_Account.h"
+#include "state/GD_AdsChain.h"
 #include "state/GD_Appmetrica.h"
 #include "state/GD_Building.h"
 #include "state/GD_Castle.h"
 #include "state/GD_CastleDefenseUnit.h"
 #include "state/GD_Character.h"
 #include "state/GD_Common.h"
+#include "state/GD_DailyReward.h"
 #include "state/GD_GoldMine.h"
 #include "state/GD_Inventory.h"
+#include "state/GD_LuckyWheel.h"
 #include "state/GD_MonsterColony.h"
 #include "state/GD_MonsterLab.h"
 #include "state/GD_MonsterWave.h"
@@ -62,6 +65,9 @@ const std::vector<std::pair<const char*, AppLoading::Load>>& AppLoading::CacheLo
         {"GD_Character", &LoadOf<GD_Character>},
         {"GD_MonsterLab", &LoadOf<GD_MonsterLab>},
         {"GD_WorldMap", &LoadOf<GD_WorldMap>},
+        {"GD_AdsChain", &LoadOf<GD_AdsChain>},
+        {"GD_LuckyWheel", &LoadOf<GD_LuckyWheel>},
+        {"GD_DailyReward", &LoadOf<GD_DailyReward>},
         {"GD_Tutorial", &LoadOf<GD_Tutorial>},
         {"GD_Appmetrica", &LoadOf<GD_Appmetrica>},
         {"GD_MonsterWave", &LoadOf<GD_MonsterWave>},

@@ -125,6 +125,19 @@ class AppLoadingTest : public ::testing::Test {
     std::filesystem::path dir_;
 };
 
+TEST_F(AppLoadingTest, ThePlayerStateLoadsInItsFixedOrder) {
+    std::vector<std::string> names;
+    for (const auto& [name, load] : AppLoading::CacheLoads()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "GD_Account",       "GD_Common",      "GD_Player",
+                         "GD_Inventory",     "GD_Castle",      "GD_CastleDefenseUnit",
+                         "GD_Character",     "GD_MonsterLab",  "GD_WorldMap",
+                         "GD_AdsChain",      "GD_LuckyWheel",  "GD_DailyReward",
+                         "GD_Tutorial",      "GD_Appmetrica",  "GD_MonsterWave",
+                         "GD_MonsterColony", "GD_Building",    "GD_GoldMine",
+                         "GD_Temple",        "GD_PlayerSkill", "GD_StorageBuilding"}));
+}
+
 TEST_F(AppLoadingTest, AnEmptyFolderGetsANewGameThatIsThenLoaded) {
     BootOk();
     EXPECT_TRUE(std::filesystem::exists(SaveFile()));

@@ -352,7 +352,8 @@ void MonsterController::AttackRange_OnCastleExit(BaseCharacterController*) {
 }
 
 void MonsterController::AnimationEvent_OnAttack() {
-    if (currentState_ == State::Die) return;
+    // A monster on its way out at the battle's end strikes no more.
+    if (currentState_ == State::Die || gameObject()->IsDestroyPending()) return;
     attackModule_->Attack();
 }
 

@@ -75,7 +75,7 @@ TEST_F(CastleAndWallTest, CastleHPIsFullAtEveryBattleStartAndEnd) {
     EXPECT_FLOAT_EQ(stats.HP(), stats.FullHP());
     Afflict(castle, Effect("DEF", 50, 100));
     stats.SetHP(10);
-    gm->ExitBattle(Define::BattleEndStatus::Win).Forget();
+    FinishBattle(Define::BattleEndStatus::Win);
     EXPECT_FLOAT_EQ(stats.HP(), stats.FullHP());
     EXPECT_TRUE(castle->SkillEffectManager()->managedEffects().empty());
 }
@@ -83,6 +83,8 @@ TEST_F(CastleAndWallTest, CastleHPIsFullAtEveryBattleStartAndEnd) {
 TEST_F(CastleAndWallTest, CastleDeathLosesTheBattleOnce) {
     CastleController* castle = MakeCastle(100);
     castle->StatsModule()->TakeDMG(1000, Define::Elemental::None);
+    EXPECT_NE(gm->BattleState(), BattleState::GoingOn);
+    StepUntil([&] { return gm->BattleState() == BattleState::Ready; }, 5);
     EXPECT_EQ(ends, (std::vector<Define::BattleEndStatus>{Define::BattleEndStatus::Lose}));
     EXPECT_EQ(gm->BattleState(), BattleState::Ready);
     // The refill at the end leaves a live castle; a late death report changes nothing.
@@ -94,7 +96,7 @@ TEST_F(CastleAndWallTest, CastleDeathLosesTheBattleOnce) {
 TEST_F(CastleAndWallTest, MonstersWalkingOnTheDeadCastleLoseTheBattleAndVanish) {
     CastleController* castle = MakeCastle(25);
     engine::Ref<MonsterController> m(Spawn(kGrunt, {12, 0, 36}));
-    StepUntil([&] { return !ends.empty(); }, 10);
+    StepUntil([&] { return !ends.empty(); }, 15);
     EXPECT_EQ(ends, (std::vector<Define::BattleEndStatus>{Define::BattleEndStatus::Lose}));
     app.Step();
     EXPECT_FALSE(m);
@@ -122,15 +124,16 @@ TEST_F(CastleAndWallTest, WallShowsItsHPOnTheBossBarAndWinsTheColonyBattleOnce) 
     EXPECT_FLOAT_EQ(home->bar->value, 2000);
     wall->StatsModule()->TakeDMG(5000, Define::Elemental::None);
     wall->StatsModule()->TakeDMG(5000, Define::Elemental::None);
-    EXPECT_EQ(ends, (std::vector<Define::BattleEndStatus>{Define::BattleEndStatus::Win}));
     EXPECT_FLOAT_EQ(home->bar->value, 0);
+    StepUntil([&] { return gm->BattleState() == BattleState::Ready; }, 5);
+    EXPECT_EQ(ends, (std::vector<Define::BattleEndStatus>{Define::BattleEndStatus::Win}));
     app.Step();
     EXPECT_FALSE(ref);
 }
 
 TEST_F(CastleAndWallTest, WallGoesAtAnyBattleEnd) {
     engine::Ref<ColonyWallController> wall(MakeWall(1));
-    gm->ExitBattle(Define::BattleEndStatus::GiveUp).Forget();
+    FinishBattle(Define::BattleEndStatus::GiveUp);
     app.Step();
     EXPECT_FALSE(wall);
     EXPECT_EQ(ends, (std::vector<Define::BattleEndStatus>{Define::BattleEndStatus::GiveUp}));

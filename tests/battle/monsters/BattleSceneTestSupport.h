@@ -183,6 +183,12 @@ class BattleScene : public BattleTest {
         SkillHelper::ApplySideEffects(unit, &effects);
     }
 
+    // Ends the battle the way a death or the pause popup does, and lets the end run its course.
+    void FinishBattle(Define::BattleEndStatus status) {
+        gm->ExitBattle(status).Forget();
+        StepUntil([&] { return gm->BattleState() != BattleState::Ended; }, 5);
+    }
+
     void StepUntil(const std::function<bool()>& done, double maxSeconds = 20) {
         double end = app.time().time() + maxSeconds;
         while (!done() && app.time().time() < end) app.Step();

@@ -321,7 +321,7 @@ TEST_F(MonsterControllerTest, HPChangesReachTheBarsAndBossesShareTheBossBar) {
 TEST_F(MonsterControllerTest, BattleEndRemovesEveryMonsterAtOnce) {
     engine::Ref<MonsterController> a(Spawn(kGrunt, {12, 0, 50}));
     engine::Ref<MonsterController> b(Spawn(kShooter, {10, 0, 50}));
-    gm->ExitBattle(Define::BattleEndStatus::GiveUp).Forget();
+    FinishBattle(Define::BattleEndStatus::GiveUp);
     app.Step();
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);

@@ -73,6 +73,16 @@ TEST_F(MonsterControllerTest, ALongerReachHitsTheCastleBeforeTheBorder) {
     EXPECT_NEAR(m->transform().position().z, 34.5f, 0.1f);
 }
 
+TEST_F(MonsterControllerTest, AShooterHitsTheCastleWithItsArrowsFromItsRange) {
+    MonsterController* m = Spawn(kShooter, {12, 0, 45});
+    StepUntil([&] { return m->currentState() == State::Attack; });
+    ASSERT_EQ(m->attackModule()->Enemy.get(), castle);
+    EXPECT_NEAR(m->transform().position().z, 37, 0.1f);
+    float full = castle->StatsModule()->HP();
+    StepUntil([&] { return castle->StatsModule()->HP() < full; }, 3);
+    EXPECT_FLOAT_EQ(castle->StatsModule()->HP(), full - 10);
+}
+
 TEST_F(MonsterControllerTest, VelocityFollowsTheMarch) {
     MonsterController* m = Spawn(kGrunt, {12, 0, 50});
     app.StepFrames(10);

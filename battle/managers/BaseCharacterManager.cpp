@@ -61,6 +61,14 @@ void BaseCharacterManager::UnwireDeath(BaseCharacterController& unit) {
     if (ramparion::StatsModule* stats = unit.StatsModule()) stats->OnDied.Remove(this, kDeathKey);
 }
 
+std::vector<GameData::Character> BaseCharacterManager::OwnedCharactersOfType(
+    Define::CharacterType type) {
+    std::vector<GameData::Character> records;
+    for (const GameData::Character& record : GD_Character::Instance().Characters)
+        if (record.Type == type) records.push_back(record);
+    return records;
+}
+
 GameData::Character BaseCharacterManager::FirstRecord(int32_t characterId) const {
     for (const GameData::Character& record : GetCharactersData())
         if (record.Id == characterId) return record;

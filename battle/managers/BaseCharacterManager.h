@@ -91,6 +91,8 @@ class BaseCharacterManager : public ILoadObjectToMap, public CharacterManagerEve
         if (!controller) throw std::runtime_error(unit.name() + " has no unit controller");
         return *controller;
     }
+    // The owned heroes, leaders or towers of one type, in stored order.
+    static std::vector<GameData::Character> OwnedCharactersOfType(Define::CharacterType type);
     // The first stored record of the id; throws "Sequence contains no matching element".
     GameData::Character FirstRecord(int32_t characterId) const;
 

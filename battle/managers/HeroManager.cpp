@@ -3,16 +3,8 @@
 #include "battle/controllers/CharacterNotAttackController.h"
 #include "battle/controllers/CharacterNotMoveController.h"
 #include "state/GD_Castle.h"
-#include "state/GD_Character.h"
 
 namespace ramparion {
-
-std::vector<GameData::Character> HeroManager::OwnedOfType(Define::CharacterType type) {
-    std::vector<GameData::Character> records;
-    for (const GameData::Character& record : GD_Character::Instance().Characters)
-        if (record.Type == type) records.push_back(record);
-    return records;
-}
 
 BaseCharacterController& HeroManager::SetUpStationary(engine::GameObject& unit,
                                                       const GameData::Character& record,
@@ -28,7 +20,7 @@ BaseCharacterController& HeroManager::SetUpStationary(engine::GameObject& unit,
 }
 
 std::vector<GameData::Character> HeroManager::GetCharactersData() const {
-    return OwnedOfType(Define::CharacterType::Hero);
+    return OwnedCharactersOfType(Define::CharacterType::Hero);
 }
 
 engine::Vector3 HeroManager::GetPositionByPlace(int32_t place) const {

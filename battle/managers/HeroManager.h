@@ -12,8 +12,6 @@ class HeroManager : public BaseCharacterManager {
     engine::Task<BaseCharacterController*> InstantiateCharacter(int32_t characterId,
                                                                 int32_t place) override;
 
-    // The owned records of one type, in stored order.
-    static std::vector<GameData::Character> OwnedOfType(Define::CharacterType type);
     // A hero or tower: CharacterNotMoveController when it can attack, else
     // CharacterNotAttackController.
     static BaseCharacterController& SetUpStationary(engine::GameObject& unit,

@@ -2,7 +2,6 @@
 
 #include "battle/GameManager.h"
 #include "battle/characters/CharacterCanMoveController.h"
-#include "battle/managers/HeroManager.h"
 #include "state/GD_Castle.h"
 
 namespace ramparion {
@@ -19,7 +18,7 @@ LeaderManager::~LeaderManager() {
 }
 
 std::vector<GameData::Character> LeaderManager::GetCharactersData() const {
-    return HeroManager::OwnedOfType(Define::CharacterType::Leader);
+    return OwnedCharactersOfType(Define::CharacterType::Leader);
 }
 
 engine::Vector3 LeaderManager::GetPositionByPlace(int32_t place) const {

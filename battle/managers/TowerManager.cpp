@@ -6,7 +6,7 @@
 namespace ramparion {
 
 std::vector<GameData::Character> TowerManager::GetCharactersData() const {
-    return HeroManager::OwnedOfType(Define::CharacterType::Tower);
+    return OwnedCharactersOfType(Define::CharacterType::Tower);
 }
 
 engine::Vector3 TowerManager::GetPositionByPlace(int32_t place) const {

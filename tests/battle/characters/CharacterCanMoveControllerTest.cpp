@@ -238,6 +238,22 @@ TEST_F(CharacterCanMoveControllerTest, CastingWalksOnOnlyWhenAsked) {
     }
 }
 
+TEST_F(CharacterCanMoveControllerTest, CastingWalkerTakesTheNextSensedEnemyWhenItsOwnDies) {
+    CharacterCanMoveController* unit = Unit();
+    TestUnit* a = Enemy(8);
+    TestUnit* b = Enemy(9);
+    app.Step();
+    unit->MoveWhenCastSpell = true;
+    unit->PlayCastSpellAnim();
+    BaseCharacterController* followed = unit->MovementModule()->Enemy.get();
+    ASSERT_NE(followed, nullptr);
+    BaseCharacterController* other = followed == a ? static_cast<BaseCharacterController*>(b) : a;
+    Kill(followed);
+    app.Step();
+    EXPECT_EQ(unit->currentState(), State::CastSpell);
+    EXPECT_EQ(unit->MovementModule()->Enemy.get(), other);
+}
+
 TEST_F(CharacterCanMoveControllerTest, NewStunReplacesTheRemainingTime) {
     CharacterCanMoveController* unit = Unit();
     unit->Stun(2);

@@ -167,7 +167,8 @@ void CharacterNotMoveController::StopWaitToAttack() {
 
 void CharacterNotMoveController::AnimationEvent_OnAttack() {
     if (attackModule_->Enemies.empty()) return;
-    if (engine::AudioSource* source = audioAttack_.get()) source->Play();
+    // Templates without a sound still carry the data component of their bullet.
+    if (engine::AudioSource* source = audioAttack_.get(); source && source->clip()) source->Play();
     attackModule_->Attack();
 }
 

@@ -253,6 +253,19 @@ TEST_F(MonsterControllerTest, DeathIsFinalAndEndsTheMonstersTimers) {
     EXPECT_FLOAT_EQ(castle->StatsModule()->HP(), hp);
 }
 
+TEST_F(MonsterControllerTest, DeathInThePostAttackPauseStopsIt) {
+    MonsterController* m = AttackingTheCastle();
+    Afflict(m, Effect("ATKSpeed", -50, 10));
+    StepUntil([&] { return m->isWaitToAttack(); }, 2);
+    ASSERT_TRUE(m->isWaitToAttack());
+    m->StatsModule()->TakeDMG(1000, Define::Elemental::None);
+    EXPECT_FALSE(m->isWaitToAttack());
+    EXPECT_FALSE(Bool(m, "WaitToAttack"));
+    app.StepSeconds(0.9);
+    EXPECT_EQ(m->currentState(), State::Die);
+    EXPECT_EQ(m->animator()->currentStateName(), "Die");
+}
+
 TEST_F(MonsterControllerTest, ADefenderHunterWalksToTheLeaderAndTurnsToTheCastleWhenItDies) {
     TestUnit* leader = MakeLeader({12, 0, 36}, 20);
     MonsterController* m = Spawn(kGrunt, {12, 0, 44}, false);

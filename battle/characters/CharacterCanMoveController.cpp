@@ -14,6 +14,8 @@ namespace ramparion {
 
 namespace {
 
+// The animator parameters: bools "Move", "Attack", "WaitToAttack", "Spell"; triggers "Die",
+// "Stun", "StunToIdle".
 constexpr const char* kMove = "Move";
 constexpr const char* kAttack = "Attack";
 constexpr const char* kWaitToAttack = "WaitToAttack";
@@ -381,11 +383,10 @@ void CharacterCanMoveController::Self_OnDied(engine::GameObject*) {
         if (GameManager* gm = gameManager_.get()) gm->RemoveAliveSummonee(this);
 }
 
-void CharacterCanMoveController::Self_OnHPChanged(engine::GameObject* self, float change,
+void CharacterCanMoveController::Self_OnHPChanged(engine::GameObject*, float change,
                                                   float current) {
     SingletonObserver<DmgTaken>::Instance().Notify(
-        DmgTaken(static_cast<int32_t>(self ? self->GetHashCode() : gameObject()->GetHashCode()),
-                 change, current));
+        DmgTaken(static_cast<int32_t>(gameObject()->GetHashCode()), change, current));
 }
 
 void CharacterCanMoveController::OnBattleStart(BattleMode battleMode, int32_t, bool) {

@@ -26,16 +26,6 @@ class CharacterCanMoveController : public BaseCharacterController,
                                    public engine::IAnimationEventReceiver {
   public:
     enum class State : int32_t { Idle = 0, Move = 1, Attack = 2, Die = 3, CastSpell = 4, Stun = 5 };
-    enum class AnimatorParameter : int32_t {
-        Move = 0,
-        Attack = 1,
-        WaitToAttack = 2,
-        Die = 3,
-        Spell = 4,
-        Stun = 5,
-        StunToIdle = 6
-    };
-
     static constexpr int32_t kEnemyLayer = 6;
     // Lane borders set at every battle start; the far right edge depends on the mode.
     static constexpr float kBorderLeft = 33.6f;

@@ -1,19 +1,91 @@
 #include "app/GameScenes.h"
 
+#include "app/GamePlayerState.h"
+#include "battle/GamePreload.h"
+#include "battle/bullets/BulletPrefabs.h"
+#include "battle/characters/CharacterPrefabs.h"
+#include "battle/monsters/MonsterPrefabs.h"
+#include "battle/rewards/ResourceCollectManager.h"
+#include "data/config/DatabaseConfigManager.h"
+#include "data/config/Define/GameLayer.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/Application.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "framework/widgets/ProgressBar1.h"
+#include "framework/widgets/WidgetPrefabs.h"
+#include "screens/town/TownPrefabs.h"
 #include "services/AppLoading.h"
 
 namespace ramparion::app {
 
 static_assert(kGameScene == AppLoading::HomeSceneBuildIndex);
 
-void RegisterGameScenes(engine::Application& app, StartUpObserver onStartUp) {
-    // Each scene's root; the battlefield hangs its objects below the game scene's.
+namespace {
+
+void RegisterBattleTemplates(engine::AssetRegistry& registry) {
+    const DatabaseConfigManager& config = DatabaseConfigManager::Instance();
+    CharacterPrefabs::Register(registry, config.CharacterSO, config.CastleSO);
+    MonsterPrefabs::Register(registry, config.MonsterSO);
+    BulletPrefabs::Register(registry);
+    TownPrefabs::Register(registry, config.TownBuildingSO);
+}
+
+engine::GameObject* MakeCanvas(const char* name, engine::GameObject* parent, int sortingOrder) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    return go;
+}
+
+}  // namespace
+
+GamePreload& BuildGameScene() {
+    engine::Application& app = engine::Application::Current();
+    app.Service<engine::PhysicsWorld>();
+    IBattlePlayerState::SetCurrent(&GamePlayerState::Shared());
+    RegisterBattleTemplates(app.Service<engine::AssetRegistry>());
+
+    engine::GameObject* root = engine::GameObject::Create("Game");
+    // The battlefield's floor, wide enough for the lane and the castle; bullets land on it.
+    engine::GameObject* ground = engine::GameObject::Create("Ground", root);
+    ground->SetLayer(static_cast<int>(Define::GameLayer::Ground));
+    ground->transform().SetPosition({12.35f, -0.5f, 40});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({60, 1, 80});
+
+    engine::GameObject* camera = engine::GameObject::Create("CameraUI", root);
+    camera->SetTag(GamePreload::CameraUITag);
+    camera->AddComponent<engine::Camera>();
+
+    engine::GameObject::Create("ResourceCollectManager", root)
+        ->AddComponent<ResourceCollectManager>();
+
+    engine::GameObject* loading = MakeCanvas("CanvasLoading", root, 10);
+    loading->AddComponent<engine::CanvasGroup>();
+    engine::GameObject* barObject = WidgetPrefabs::BuildProgressBar1(loading);
+    engine::GameObject* selection = MakeCanvas("CanvasCharacterSelection", root, 0);
+    engine::GameObject* wrapper = engine::GameObject::Create("WrpCharacterSelection", selection);
+    engine::GameObject* home = MakeCanvas("CanvasHomeUI", root, 0);
+
+    auto* preload = engine::GameObject::Create("GamePreload", root)->AddComponent<GamePreload>();
+    preload->progressBar = barObject->GetComponent<ProgressBar1>();
+    preload->canvasHomeUI = home;
+    preload->wrpCharacterSelection = wrapper;
+    return *preload;
+}
+
+void RegisterGameScenes(engine::Application& app, StartUpObserver onStartUp,
+                        GameSceneObserver onGameScene) {
     app.scenes().Register(kLoadingScene, "Loading", [onStartUp] {
         auto* loading = engine::GameObject::Create("Loading")->AddComponent<AppLoading>();
         loading->onPassStarted = onStartUp;
     });
-    app.scenes().Register(kGameScene, "Game", [] { engine::GameObject::Create("Game"); });
+    app.scenes().Register(kGameScene, "Game", [onGameScene] {
+        GamePreload& preload = BuildGameScene();
+        if (onGameScene) onGameScene(preload);
+    });
 }
 
 }  // namespace ramparion::app

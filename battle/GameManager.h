@@ -10,6 +10,7 @@
 #include "battle/BattleState.h"
 #include "battle/skills/IPassiveAttributeBoostRegistry.h"
 #include "data/config/Define/BattleEndStatus.h"
+#include "data/config/Define/CharacterType.h"
 #include "engine/core/Component.h"
 #include "engine/core/DateTimeOffset.h"
 #include "engine/core/Event.h"
@@ -20,10 +21,42 @@
 namespace ramparion {
 
 class BaseCharacterController;
+class BaseCharacterManager;
 class MonsterSpawner;
+class ProgressBar1;
+class TownBuildingManager;
 
 class GameManager : public engine::Component {
   public:
+    static constexpr const char* GameClosedKey = "appmetrica_game_closed";
+
+    GameManager();
+    ~GameManager() override;
+
+    // Builds the battlefield: bullet-pool parent, ground, the five character managers, the town
+    // loader and the boost registry, then loads them onto the map while filling `percentLoading`
+    // of the bar (which may be null). Ready once it has finished; faulted leaves the state None.
+    engine::Task<void> Init(ProgressBar1* progressBar, float percentLoading);
+
+    // Throws "Type is not legal" for any type without a manager.
+    BaseCharacterManager* GetCharacterManager(Define::CharacterType characterType) const;
+    BaseCharacterManager* CastleManager() const { return castleManager_.get(); }
+    BaseCharacterManager* HeroManager() const { return heroManager_.get(); }
+    BaseCharacterManager* LeaderManager() const { return leaderManager_.get(); }
+    BaseCharacterManager* TowerManager() const { return towerManager_.get(); }
+    BaseCharacterManager* CastleArcherManager() const { return castleArcherManager_.get(); }
+    ramparion::TownBuildingManager* TownBuildingManager() const {
+        return townBuildingManager_.get();
+    }
+
+    // Both start only from Ready; a refused start leaves mode, level and skip untouched.
+    void StartNormalBattle(int32_t waveNumber, int32_t waveSkip);
+    void StartColonyBattle(int32_t colonyId);
+
+    // Whole percent of the battle done: killed share of the wave, or the colony wall's lost HP.
+    int32_t GetPercentProgress() const;
+    // Stores the running battle under GameClosedKey; nothing outside a going-on battle.
+    void SaveAppmetricaForGameClosed();
     engine::DateTimeOffset utcTimeStartBattle;
     ramparion::BattleMode battleMode = ramparion::BattleMode::None;
     int32_t battleLevel = 0;
@@ -86,11 +119,17 @@ class GameManager : public engine::Component {
 
   protected:
     void OnDestroy() override;
-    // The end of a battle: raises OnBattleEnd with the result, empties the battle lists and
-    // returns to Ready.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    // The end of a battle: records the outcome, raises OnBattleEnd and returns to Ready. A step
+    // that fails is logged and the rest still runs, so the game never sticks in Ended.
     virtual engine::Task<void> EndBattle(Define::BattleEndStatus battleEndStatus);
 
   private:
+    void StartBattle(ramparion::BattleMode mode, int32_t level);
+    void RecordWin();
+    engine::Task<void> EndPause();
+
     int32_t battleLevelSkip_ = 0;
     std::vector<engine::Ref<BaseCharacterController>> aliveSummonees;
     std::vector<engine::Ref<BaseCharacterController>> dangerousMonsters;
@@ -98,6 +137,12 @@ class GameManager : public engine::Component {
     engine::Ref<engine::GameObject> bulletOPParent_;
     engine::Ref<engine::GameObject> ground_;
     engine::Ref<ramparion::MonsterSpawner> monsterSpawner_;
+    std::unique_ptr<BaseCharacterManager> castleManager_;
+    std::unique_ptr<BaseCharacterManager> heroManager_;
+    std::unique_ptr<BaseCharacterManager> leaderManager_;
+    std::unique_ptr<BaseCharacterManager> towerManager_;
+    std::unique_ptr<BaseCharacterManager> castleArcherManager_;
+    std::unique_ptr<ramparion::TownBuildingManager> townBuildingManager_;
     bool initialized_ = false;
     ramparion::BattleState battleState_ = ramparion::BattleState::None;
 };

@@ -1,0 +1,83 @@
+#pragma once
+// Plays battles without a window: boots the game from its save (or a new game), waits for the
+// game scene's start-up, then plays battles one after the other the way the home screen starts
+// them, on fixed frames as fast as the CPU allows.
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "data/config/Define/BattleEndStatus.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+class Application;
+}
+
+namespace ramparion {
+class GameManager;
+class GamePreload;
+}  // namespace ramparion
+
+namespace ramparion::app {
+
+struct CommandLine;
+
+class BattleRunner {
+  public:
+    // What one battle came to, as the runner prints it.
+    struct BattleLine {
+        int32_t wave = 0;
+        Define::BattleEndStatus result = Define::BattleEndStatus::None;
+        double seconds = 0;  // game time from the start to the result
+        int32_t kills = 0;
+        int64_t gold = 0;
+        int64_t exp = 0;
+    };
+
+    // A battle still going after this much game time is given up.
+    static constexpr double kDefaultMaxBattleSeconds = 3600;
+
+    // "battle wave=W result=Win|Lose|GiveUp seconds=T kills=K gold=G exp=E"
+    static std::string FormatLine(const BattleLine& line);
+    // "simulated S s in W s (xR real time)"
+    static std::string FormatSummary(double simulatedSeconds, double wallSeconds);
+
+    // Registers the game's scenes with `app`; nothing runs before Boot.
+    explicit BattleRunner(engine::Application& app);
+
+    // Told of the game scene's start-up before it runs, e.g. to plug in screen set-ups.
+    std::function<void(ramparion::GamePreload&)> onGameScene;
+
+    // Runs the loading scene and the game scene's start-up. Throws std::runtime_error with one
+    // line when either fails or does not finish within `wallSeconds` of real time.
+    void Boot(double wallSeconds = 60);
+    ramparion::GameManager& gameManager() const;
+
+    using FrameHook = std::function<void()>;
+    // The home screen's battle button: the player's current wave, its spawn list generated when
+    // it is not cached. `eachFrame` runs after every frame of the battle.
+    BattleLine PlayNormalBattle(float speed = 1, double maxSeconds = kDefaultMaxBattleSeconds,
+                                const FrameHook& eachFrame = {});
+    BattleLine PlayColonyBattle(int32_t colonyId, float speed = 1,
+                                double maxSeconds = kDefaultMaxBattleSeconds,
+                                const FrameHook& eachFrame = {});
+
+    // `--headless --battles N [--speed S] [--seed N] [--data-dir D]`: one line per battle and the
+    // summary on `out`, a failure as one line on `err`. Returns the exit status.
+    static int RunCommand(const CommandLine& cl, std::ostream& out, std::ostream& err);
+
+  private:
+    BattleLine Play(int32_t level, float speed, double maxSeconds, const FrameHook& eachFrame,
+                    const std::function<void()>& start);
+    // Experience counted across level-ups since (level, exp).
+    static int64_t ExperienceSince(int32_t level, int64_t exp);
+
+    engine::Application& app_;
+    std::optional<engine::Task<void>> startUp_;
+    engine::Ref<ramparion::GamePreload> preload_;
+};
+
+}  // namespace ramparion::app

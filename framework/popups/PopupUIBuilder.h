@@ -19,7 +19,7 @@ namespace ramparion {
 class PopupUIBuilder : public IPopupUIBuilder {
   public:
     PopupUIBuilder& SetContentAddress(std::string address) override;
-    // Piece-02 name of SetContentAddress.
+    // The other name callers use for SetContentAddress.
     PopupUIBuilder& SetContentPrefab(std::string address) {
         return SetContentAddress(std::move(address));
     }

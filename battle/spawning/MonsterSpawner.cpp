@@ -147,7 +147,13 @@ void MonsterSpawner::StartSpawnMonstersForColony(int32_t colonyId) {
         engine::Destroy(wallObject);
         throw std::runtime_error("The colony wall template has no ColonyWallController");
     }
-    wall->Init(kColonyWallId, colonyId * 2);
+    try {
+        wall->Init(kColonyWallId, colonyId * 2);
+    } catch (...) {
+        // A refused start leaves no wall standing on the field.
+        engine::Destroy(wallObject);
+        throw;
+    }
     colonyWall = wall;
 
     StartRoutine(SpawnMonstersRt(colony->SpawnUnits, BattleMode::Colony));

@@ -24,11 +24,13 @@
 #include "data/storage/records/Inventory.h"
 #include "data/storage/records/Player.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Paths.h"
 #include "engine/sdk/Sdk.h"
 #include "framework/SingletonRegistry.h"
+#include "framework/widgets/ProgressBar1.h"
 #include "state/GD_Inventory.h"
 #include "state/GD_MonsterColony.h"
 #include "state/GD_Player.h"
@@ -202,6 +204,45 @@ TEST(GameSceneStartUpTest, BattleEndListenersRunInStartUpOrder) {
         const bool afterRewards = h.part == "home" || h.part == "speed" || h.part == "auto";
         EXPECT_EQ(h.rewardsDone, afterRewards) << h.part;
     }
+    app.workers().WaitIdle();
+}
+
+TEST(GameSceneStartUpTest, FillsTheBarInStepsAndHidesTheOverlayAtTheEnd) {
+    ScratchSave save;
+    engine::Application app;
+    BattleRunner runner(app);
+    engine::Ref<ProgressBar1> bar;
+    std::vector<std::pair<std::string, float>> readings;
+    bool hidden = false;
+    runner.onGameScene = [&](GamePreload& preload) {
+        bar = preload.progressBar;
+        auto read = [&](const char* when) {
+            return [&, when] { readings.emplace_back(when, bar->Percent()); };
+        };
+        preload.screenInits = {read("managers"),      {}, {}, read("panels"), {}, {},
+                               [&] {
+                                   hidden = true; }};
+    };
+    runner.Boot();
+    ASSERT_EQ(readings.size(), 2u);
+    EXPECT_NEAR(readings[0].second, 0.5f, 1e-4) << "castle 0.1, then five loads of 0.08";
+    EXPECT_NEAR(readings[1].second, 0.8f, 1e-4);
+    EXPECT_NEAR(bar->Percent(), 1, 1e-6);
+    EXPECT_FALSE(hidden);
+
+    GameAccessVariable& access = GameAccessVariable::Instance();
+    ASSERT_TRUE(access.CameraUI);
+    EXPECT_TRUE(access.CameraUI->gameObject()->CompareTag("CameraUI"));
+    EXPECT_TRUE(access.ResourceCollectManager);
+    EXPECT_FALSE(access.HPBarManager) << "no screen in this build";
+    EXPECT_TRUE(access.CastleController);
+
+    for (int frame = 0; frame < 30 && !hidden; ++frame) app.Step();
+    EXPECT_TRUE(hidden);
+    app.Step();
+    EXPECT_FALSE(bar) << "the overlay goes once it has faded";
+    EXPECT_EQ(app.world().FindByName("GamePreload"), nullptr);
+    EXPECT_EQ(runner.gameManager().BattleState(), BattleState::Ready);
     app.workers().WaitIdle();
 }
 

@@ -1,0 +1,171 @@
+#include "screens/battlefield/BattlefieldPalette.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+namespace ramparion {
+
+namespace {
+
+using CT = Define::CharacterType;
+
+constexpr engine::Color kNoElement{0.78f, 0.78f, 0.74f, 1};
+constexpr engine::Color kBerum{0.95f, 0.5f, 0.12f, 1};
+constexpr engine::Color kCendis{0.3f, 0.6f, 0.98f, 1};
+constexpr engine::Color kOcus{0.3f, 0.75f, 0.3f, 1};
+constexpr engine::Color kThera{0.98f, 0.85f, 0.25f, 1};
+
+constexpr engine::Color kCastle{0.6f, 0.6f, 0.65f, 1};
+constexpr engine::Color kArcher{0.2f, 0.45f, 0.3f, 1};
+constexpr engine::Color kMonster{0.75f, 0.2f, 0.2f, 1};
+constexpr engine::Color kBoss{0.5f, 0.15f, 0.6f, 1};
+constexpr engine::Color kWall{0.45f, 0.4f, 0.35f, 1};
+
+// Usual sizes when the collider gives none: radius, height.
+struct Fallback {
+    float radius;
+    float height;
+};
+
+Fallback FallbackOf(CT type) {
+    switch (type) {
+        case CT::Castle:
+            return {5, 4};
+        case CT::ColonyWall:
+            return {1.5f, 1};
+        case CT::Tower:
+            return {0.8f, 3};
+        case CT::SummonUnit:
+            return {0.35f, 1.5f};
+        case CT::Monster:
+            return {0.5f, 1};
+        case CT::CastleArcher:
+            return {0.3f, 1.2f};
+        default:
+            return {0.4f, 1.8f};
+    }
+}
+
+engine::ShapeRenderer* Dress(engine::GameObject& go, engine::ShapeKind kind, engine::Color color,
+                             engine::Vector3 size, std::string_view name) {
+    auto* shape = go.AddComponent<engine::ShapeRenderer>(kind, color, size,
+                                                         engine::ShapeRenderer::InitialsOf(name));
+    // Stands on the object's origin rather than sinking half into the ground.
+    shape->SetCenter({0, size.y * 0.5f, 0});
+    return shape;
+}
+
+}  // namespace
+
+engine::Color BattlefieldPalette::ForElement(Define::Elemental element) {
+    switch (element) {
+        case Define::Elemental::Berum:
+            return kBerum;
+        case Define::Elemental::Cendis:
+            return kCendis;
+        case Define::Elemental::Ocus:
+            return kOcus;
+        case Define::Elemental::Thera:
+            return kThera;
+        case Define::Elemental::None:
+            break;
+    }
+    return kNoElement;
+}
+
+engine::Color BattlefieldPalette::ForUnit(Define::CharacterType type, Define::Elemental element) {
+    switch (type) {
+        case CT::Castle:
+            return kCastle;
+        case CT::CastleArcher:
+            return kArcher;
+        case CT::Monster:
+            return kMonster;
+        case CT::ColonyWall:
+            return kWall;
+        case CT::SummonUnit:
+            return engine::Color::Lerp(ForElement(element), engine::Color::white(), 0.4f);
+        default:
+            return ForElement(element);
+    }
+}
+
+engine::Color BattlefieldPalette::ForMonster(Define::MonsterQuality quality) {
+    switch (quality) {
+        case Define::MonsterQuality::Boss:
+            return kBoss;
+        case Define::MonsterQuality::Wall:
+            return kWall;
+        default:
+            return kMonster;
+    }
+}
+
+engine::ShapeKind BattlefieldPalette::ShapeOf(Define::CharacterType type) {
+    switch (type) {
+        case CT::Castle:
+        case CT::ColonyWall:
+        case CT::Tower:
+            return engine::ShapeKind::Box;
+        default:
+            return engine::ShapeKind::Capsule;
+    }
+}
+
+engine::Vector3 BattlefieldPalette::UnitSize(Define::CharacterType type, float colliderRadius,
+                                             float colliderHeight) {
+    Fallback f = FallbackOf(type);
+    float width = 2 * (colliderRadius > 0 ? colliderRadius : f.radius);
+    float height = colliderHeight > 0 ? colliderHeight : f.height;
+    return {width, height, width};
+}
+
+engine::Vector3 BattlefieldPalette::MonsterSize(Define::MonsterQuality quality,
+                                                float colliderRadius, float colliderHeight) {
+    CT type = quality == Define::MonsterQuality::Wall ? CT::ColonyWall : CT::Monster;
+    engine::Vector3 size = UnitSize(type, colliderRadius, colliderHeight);
+    return quality == Define::MonsterQuality::Boss ? size * kBossScale : size;
+}
+
+engine::ShapeRenderer* BattlefieldPalette::DressUnit(engine::GameObject& go,
+                                                     Define::CharacterType type,
+                                                     Define::Elemental element,
+                                                     std::string_view name, float colliderRadius,
+                                                     float colliderHeight) {
+    return Dress(go, ShapeOf(type), ForUnit(type, element),
+                 UnitSize(type, colliderRadius, colliderHeight), name);
+}
+
+engine::ShapeRenderer* BattlefieldPalette::DressMonster(engine::GameObject& go,
+                                                        Define::MonsterQuality quality,
+                                                        std::string_view name, float colliderRadius,
+                                                        float colliderHeight) {
+    CT type = quality == Define::MonsterQuality::Wall ? CT::ColonyWall : CT::Monster;
+    return Dress(go, ShapeOf(type), ForMonster(quality),
+                 MonsterSize(quality, colliderRadius, colliderHeight), name);
+}
+
+engine::Color BattlefieldPalette::Sky() {
+    return engine::Color::FromRgba32(120, 170, 215);
+}
+engine::Color BattlefieldPalette::Field() {
+    return engine::Color::FromRgba32(72, 128, 60);
+}
+engine::Color BattlefieldPalette::Lane() {
+    return engine::Color::FromRgba32(160, 132, 92);
+}
+engine::Color BattlefieldPalette::SpawnBand() {
+    return engine::Color::FromRgba32(128, 100, 70);
+}
+engine::Color BattlefieldPalette::Hit() {
+    return {1, 0.97f, 0.8f, 0.9f};
+}
+engine::Color BattlefieldPalette::AreaEffect() {
+    return {1, 0.6f, 0.1f, 0.55f};
+}
+engine::Color BattlefieldPalette::Death() {
+    return {0.15f, 0.12f, 0.12f, 0.75f};
+}
+
+}  // namespace ramparion

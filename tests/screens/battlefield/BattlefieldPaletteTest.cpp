@@ -1,0 +1,102 @@
+#include "screens/battlefield/BattlefieldPalette.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+
+namespace ramparion {
+namespace {
+
+using CT = Define::CharacterType;
+using El = Define::Elemental;
+
+TEST(BattlefieldPaletteTest, ElementsAndKindsReadApart) {
+    const std::vector<engine::Color> colours = {
+        BattlefieldPalette::ForElement(El::None),
+        BattlefieldPalette::ForElement(El::Berum),
+        BattlefieldPalette::ForElement(El::Cendis),
+        BattlefieldPalette::ForElement(El::Ocus),
+        BattlefieldPalette::ForElement(El::Thera),
+        BattlefieldPalette::ForUnit(CT::Castle, El::None),
+        BattlefieldPalette::ForUnit(CT::CastleArcher, El::None),
+        BattlefieldPalette::ForMonster(Define::MonsterQuality::Normal),
+        BattlefieldPalette::ForMonster(Define::MonsterQuality::Boss),
+        BattlefieldPalette::ForMonster(Define::MonsterQuality::Wall),
+        BattlefieldPalette::Lane(),
+        BattlefieldPalette::Field(),
+        BattlefieldPalette::Sky(),
+    };
+    for (size_t i = 0; i < colours.size(); ++i)
+        for (size_t j = i + 1; j < colours.size(); ++j)
+            EXPECT_NE(colours[i], colours[j]) << i << " and " << j;
+}
+
+TEST(BattlefieldPaletteTest, PlayerUnitsWearTheirElement) {
+    struct Case {
+        CT type;
+        El element;
+        engine::Color expected;
+    };
+    const engine::Color cendis = BattlefieldPalette::ForElement(El::Cendis);
+    for (const Case& c : std::vector<Case>{
+             {CT::Hero, El::Cendis, cendis},
+             {CT::Leader, El::Cendis, cendis},
+             {CT::Tower, El::Cendis, cendis},
+             // The archers and the castle are the castle's, whatever their record says.
+             {CT::CastleArcher, El::Cendis,
+              BattlefieldPalette::ForUnit(CT::CastleArcher, El::None)},
+             {CT::Castle, El::Cendis, BattlefieldPalette::ForUnit(CT::Castle, El::None)},
+             {CT::Monster, El::Cendis,
+              BattlefieldPalette::ForMonster(Define::MonsterQuality::Normal)},
+             {CT::ColonyWall, El::None,
+              BattlefieldPalette::ForMonster(Define::MonsterQuality::Wall)},
+         })
+        EXPECT_EQ(BattlefieldPalette::ForUnit(c.type, c.element), c.expected)
+            << static_cast<int>(c.type);
+
+    // A summoned unit is a paler shade of its element, so it reads apart from the leader.
+    engine::Color summon = BattlefieldPalette::ForUnit(CT::SummonUnit, El::Cendis);
+    EXPECT_NE(summon, cendis);
+    EXPECT_GT(summon.r + summon.g + summon.b, cendis.r + cendis.g + cendis.b);
+}
+
+TEST(BattlefieldPaletteTest, SizeFollowsColliderAndBossesStandLarger) {
+    EXPECT_EQ(BattlefieldPalette::UnitSize(CT::Hero, 0.5f, 2.2f), (engine::Vector3{1, 2.2f, 1}));
+    // No collider size: the kind's usual size, never zero.
+    engine::Vector3 fallback = BattlefieldPalette::UnitSize(CT::Hero, 0, 0);
+    EXPECT_GT(fallback.x, 0);
+    EXPECT_GT(fallback.y, 0);
+
+    engine::Vector3 normal =
+        BattlefieldPalette::MonsterSize(Define::MonsterQuality::Normal, 0.5f, 1);
+    engine::Vector3 boss = BattlefieldPalette::MonsterSize(Define::MonsterQuality::Boss, 0.5f, 1);
+    EXPECT_EQ(normal, (engine::Vector3{1, 1, 1}));
+    EXPECT_FLOAT_EQ(boss.x, normal.x * BattlefieldPalette::kBossScale);
+    EXPECT_FLOAT_EQ(boss.y, normal.y * BattlefieldPalette::kBossScale);
+
+    EXPECT_EQ(BattlefieldPalette::ShapeOf(CT::Tower), engine::ShapeKind::Box);
+    EXPECT_EQ(BattlefieldPalette::ShapeOf(CT::ColonyWall), engine::ShapeKind::Box);
+    EXPECT_EQ(BattlefieldPalette::ShapeOf(CT::Hero), engine::ShapeKind::Capsule);
+}
+
+TEST(BattlefieldPaletteTest, DressedShapeStandsOnTheGroundWithInitials) {
+    engine::Application app;
+    engine::GameObject* go = engine::GameObject::Create("Unit");
+    engine::ShapeRenderer* shape =
+        BattlefieldPalette::DressUnit(*go, CT::Tower, El::Ocus, "Frozen Tower", 0.8f, 3);
+    EXPECT_EQ(shape->kind(), engine::ShapeKind::Box);
+    EXPECT_EQ(shape->initials(), "FT");
+    EXPECT_EQ(shape->color(), BattlefieldPalette::ForElement(El::Ocus));
+    EXPECT_FLOAT_EQ(shape->center().y, 1.5f);
+
+    engine::ShapeRenderer* boss = BattlefieldPalette::DressMonster(
+        *engine::GameObject::Create("Boss"), Define::MonsterQuality::Boss, "Rock Golem");
+    EXPECT_EQ(boss->color(), BattlefieldPalette::ForMonster(Define::MonsterQuality::Boss));
+    EXPECT_FLOAT_EQ(boss->center().y, boss->size().y * 0.5f);
+}
+
+}  // namespace
+}  // namespace ramparion

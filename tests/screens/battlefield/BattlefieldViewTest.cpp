@@ -1,0 +1,214 @@
+#include "screens/battlefield/BattlefieldView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BattlefieldFixture.h"
+#include "battle/controllers/CastlePrefabs.h"
+#include "battle/monsters/MonsterPrefabs.h"
+#include "engine/core/World.h"
+#include "screens/battlefield/BattlefieldPalette.h"
+#include "state/GD_Castle.h"
+#include "state/GD_CastleDefenseUnit.h"
+
+namespace ramparion::battlefield_test {
+namespace {
+
+using engine::GameObject;
+using engine::ShapeRenderer;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int32_t kTurtleShell = 1;  // a normal monster of the shipped table
+constexpr int32_t kRockGolem = 16;   // a boss
+
+class BattlefieldViewTest : public BattlefieldFixture {
+  protected:
+    GameObject* PlaceCastleOfLevel(int32_t level) {
+        const CastleSORow* row = DatabaseConfigManager::Instance().CastleSO.FindByLevel(level);
+        EXPECT_NE(row, nullptr);
+        GameObject* castle = CastlePrefabs::BuildCastle(row ? row->Wall : 1, nullptr);
+        castle->transform().SetPosition(CastlePrefabs::kCastlePosition);
+        return castle;
+    }
+    GameObject* PlaceMonster(int32_t id, Vector3 at) {
+        GameObject* monster = MonsterPrefabs::BuildMonster(id, nullptr);
+        monster->transform().SetPosition(at);
+        monster->transform().SetRotation(engine::Quaternion::Euler(0, 180, 0));
+        return monster;
+    }
+    bool OnScreen(Vector3 world, int w = kWidth, int h = kHeight) {
+        engine::Vector3 s = camera().WorldToScreenPoint(world);
+        return s.z > 0 && s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h;
+    }
+};
+
+TEST_F(BattlefieldViewTest, PictureHoldsCastleMonsterAndHeroInTheirColours) {
+    GameObject* castle = PlaceCastleOfLevel(1);
+    GameObject* monster = PlaceMonster(kTurtleShell, {12.4f, 0, 45});
+    StandingUnit* hero =
+        StandingUnit::Make(1, Define::CharacterType::Hero, Define::Elemental::Thera,
+                           GD_Castle::ConvertPositionToVector3ForHeroPlace(1), "Hero");
+    app.StepFrames(30);
+    Render();
+
+    auto* castleShape = castle->GetComponent<ShapeRenderer>();
+    auto* monsterShape = monster->GetComponent<ShapeRenderer>();
+    auto* heroShape = hero->gameObject()->GetComponent<ShapeRenderer>();
+    ASSERT_NE(castleShape, nullptr);
+    ASSERT_NE(monsterShape, nullptr);
+    ASSERT_NE(heroShape, nullptr) << "the view dresses a unit without a shape";
+
+    EXPECT_TRUE(Near(ColourOf(*castleShape), castleShape->color()));
+    EXPECT_TRUE(Near(ColourOf(*monsterShape), monsterShape->color()));
+    EXPECT_TRUE(
+        Near(ColourOf(*heroShape), BattlefieldPalette::ForElement(Define::Elemental::Thera)));
+    EXPECT_EQ(heroShape->initials(), "AR");  // "Archer", hero 1 of the table
+
+    // Looking down the lane: the castle low on the screen, the monster up the lane above it,
+    // bare lane in between.
+    Vector2 castleAt = ScreenOf(CastlePrefabs::kCastlePosition);
+    Vector2 monsterAt = ScreenOf(monster->transform().position());
+    EXPECT_LT(castleAt.y, kHeight * 0.35f);
+    EXPECT_GT(monsterAt.y, castleAt.y + kHeight * 0.2f);
+    Vector2 laneAt = ScreenOf({12.4f, 0, 40});
+    EXPECT_TRUE(Near(target->ReadPixel(static_cast<int>(laneAt.x), static_cast<int>(laneAt.y)),
+                     BattlefieldPalette::Lane()));
+    Vector2 fieldAt = ScreenOf({7.0f, 0, 44});
+    EXPECT_TRUE(Near(target->ReadPixel(static_cast<int>(fieldAt.x), static_cast<int>(fieldAt.y)),
+                     BattlefieldPalette::Field()));
+    // The ground reaches the picture's lower corners: no background under the field.
+    EXPECT_TRUE(Near(target->ReadPixel(2, 1), BattlefieldPalette::Field()));
+    EXPECT_TRUE(Near(target->ReadPixel(kWidth - 3, 1), BattlefieldPalette::Field()));
+}
+
+TEST_F(BattlefieldViewTest, NearerMonsterDrawsOverFartherOne) {
+    // Made nearer first, so only the depth order can put it on top.
+    GameObject* nearer = PlaceMonster(kTurtleShell, {12.4f, 0, 44.0f});
+    GameObject* farther = PlaceMonster(kRockGolem, {12.4f, 0, 44.4f});
+    auto* nearShape = nearer->GetComponent<ShapeRenderer>();
+    auto* farShape = farther->GetComponent<ShapeRenderer>();
+    nearShape->SetInitials("");
+    farShape->SetInitials("");
+    ASSERT_FALSE(Near(nearShape->color(), farShape->color()));
+    app.Step();
+    Render();
+
+    // A point of the nearer body that the farther one covers as well.
+    Vector3 nearCentre = nearer->transform().TransformPoint(nearShape->center());
+    Vector3 farCentre = farther->transform().TransformPoint(farShape->center());
+    Vector2 probe = (ScreenOf(nearCentre) + ScreenOf(farCentre)) * 0.5f;
+    float nearRadius = Vector2::Distance(
+        ScreenOf(nearCentre), ScreenOf(nearCentre + camera().transform().right() * 0.5f));
+    ASSERT_LT(Vector2::Distance(probe, ScreenOf(farCentre)), nearRadius);
+    EXPECT_TRUE(Near(target->ReadPixel(static_cast<int>(probe.x), static_cast<int>(probe.y)),
+                     nearShape->color()));
+
+    // Walking past it turns the order round.
+    nearer->transform().SetPosition({12.4f, 0, 44.8f});
+    Render();
+    Vector2 swapped =
+        (ScreenOf(nearer->transform().TransformPoint(nearShape->center())) + ScreenOf(farCentre)) *
+        0.5f;
+    EXPECT_TRUE(Near(target->ReadPixel(static_cast<int>(swapped.x), static_cast<int>(swapped.y)),
+                     farShape->color()));
+}
+
+struct ScreenCase {
+    const char* name;
+    int width;
+    int height;
+};
+
+class BattlefieldFramingTest : public BattlefieldViewTest,
+                               public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(BattlefieldFramingTest, WholeLaneAndEveryPlaceStayOnScreen) {
+    const ScreenCase& c = GetParam();
+    Render(c.width, c.height);
+    EXPECT_EQ(camera().pixelWidth(), c.width);
+    EXPECT_TRUE(view->FrameCamera());
+
+    std::vector<Vector3> mustShow = {
+        {BattlefieldView::kLaneXMin, 0, BattlefieldView::kFarZ},
+        {BattlefieldView::kLaneXMax, 0, BattlefieldView::kFarZ},
+        CastlePrefabs::kCastlePosition,
+        GD_Castle::ConvertPositionToVector3ForTowerPlace(1),
+        GD_Castle::ConvertPositionToVector3ForTowerPlace(2),
+        GD_Castle::ConvertPositionToVector3ForTowerPlace(4),
+        GD_CastleDefenseUnit::ConvertPositionToVector3(11),
+        GD_CastleDefenseUnit::ConvertPositionToVector3(12),
+    };
+    for (int place : {1, 4, 5, 9, 10})
+        mustShow.push_back(GD_Castle::ConvertPositionToVector3ForHeroPlace(place));
+    for (const Vector3& p : mustShow)
+        EXPECT_TRUE(OnScreen(p, c.width, c.height)) << p.x << ", " << p.y << ", " << p.z;
+
+    // Down the lane, not from above: the far end is narrower on screen than the near end.
+    float farWidth = ScreenOf({BattlefieldView::kLaneXMax, 0, BattlefieldView::kFarZ}).x -
+                     ScreenOf({BattlefieldView::kLaneXMin, 0, BattlefieldView::kFarZ}).x;
+    float nearWidth = ScreenOf({BattlefieldView::kLaneXMax, 0, BattlefieldView::kLaneNearZ}).x -
+                      ScreenOf({BattlefieldView::kLaneXMin, 0, BattlefieldView::kLaneNearZ}).x;
+    EXPECT_LT(farWidth, nearWidth);
+    EXPECT_GT(view->pitch(), 5.0f);
+    EXPECT_LT(view->pitch(), 89.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattlefieldFramingTest,
+                         ::testing::Values(ScreenCase{"PhoneUpright", 720, 1280},
+                                           ScreenCase{"TallPhone", 1080, 2400},
+                                           ScreenCase{"Tablet", 1536, 2048},
+                                           ScreenCase{"Landscape", 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattlefieldViewTest, ReframesWhenThePictureSizeChanges) {
+    Render(720, 1280);
+    float upright = view->pitch();
+    Render(1920, 1080);
+    EXPECT_NE(view->pitch(), upright);
+    EXPECT_TRUE(OnScreen({BattlefieldView::kLaneXMin, 0, BattlefieldView::kFarZ}, 1920, 1080));
+    EXPECT_TRUE(OnScreen(GD_Castle::ConvertPositionToVector3ForTowerPlace(2), 1920, 1080));
+}
+
+TEST_F(BattlefieldViewTest, DressesOnlyInitialisedUnitsWithoutAShape) {
+    StandingUnit* hero =
+        StandingUnit::Make(6, Define::CharacterType::Hero, Define::Elemental::Berum,
+                           GD_Castle::ConvertPositionToVector3ForHeroPlace(3), "Hero");
+    // Before its Init: no kind yet.
+    auto* pending = GameObject::Create("Pending")->AddComponent<StandingUnit>();
+    // A unit whose template drew it already.
+    StandingUnit* drawn = StandingUnit::Make(27, Define::CharacterType::Tower,
+                                             Define::Elemental::Thera, {18.5f, 0, 35}, "Tower");
+    drawn->gameObject()->AddComponent<ShapeRenderer>(engine::ShapeKind::Box, engine::Color::red(),
+                                                     Vector3{1, 1, 1});
+    // Not in the tables: dressed by its kind and named after its object.
+    StandingUnit* stranger = StandingUnit::Make(900, Define::CharacterType::SummonUnit,
+                                                Define::Elemental::Ocus, {12, 0, 40}, "Odd Bird");
+
+    EXPECT_EQ(view->DressNewUnits(), 3);
+    auto* heroShape = hero->gameObject()->GetComponent<ShapeRenderer>();
+    ASSERT_NE(heroShape, nullptr);
+    EXPECT_EQ(heroShape->initials(), "FM");  // "Fire Mage"
+    EXPECT_EQ(heroShape->color(), BattlefieldPalette::ForElement(Define::Elemental::Berum));
+    EXPECT_EQ(pending->gameObject()->GetComponent<ShapeRenderer>(), nullptr);
+    EXPECT_EQ(drawn->gameObject()->GetComponents<ShapeRenderer>().size(), 1u);
+    EXPECT_EQ(drawn->gameObject()->GetComponent<ShapeRenderer>()->color(), engine::Color::red());
+    auto* strangerShape = stranger->gameObject()->GetComponent<ShapeRenderer>();
+    ASSERT_NE(strangerShape, nullptr);
+    EXPECT_EQ(strangerShape->initials(), "OB");
+    EXPECT_EQ(strangerShape->color(), BattlefieldPalette::ForUnit(Define::CharacterType::SummonUnit,
+                                                                  Define::Elemental::Ocus));
+
+    EXPECT_EQ(view->DressNewUnits(), 0) << "each unit is seen once";
+    pending->Init(27, Define::CharacterType::Tower, Define::Elemental::Thera);
+    pending->SetStatsModule(
+        std::make_shared<StatsModule>(pending->gameObject(), 27, Define::CharacterType::Tower,
+                                      Define::Elemental::Thera, AttributeStats{}));
+    EXPECT_EQ(view->DressNewUnits(), 1);
+    EXPECT_NE(pending->gameObject()->GetComponent<ShapeRenderer>(), nullptr);
+}
+
+}  // namespace
+}  // namespace ramparion::battlefield_test

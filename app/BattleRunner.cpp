@@ -17,6 +17,7 @@
 #include "data/config/EnumNames.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/FrontEnd.h"
 #include "state/GD_MonsterWave.h"
 #include "state/GD_Player.h"
 
@@ -96,7 +97,11 @@ GameManager& BattleRunner::gameManager() const {
 
 BattleRunner::BattleLine BattleRunner::PlayNormalBattle(float speed, double maxSeconds,
                                                         const FrameHook& eachFrame) {
-    const int32_t wave = GD_Player::Instance().CurrentWave;
+    return PlayWave(GD_Player::Instance().CurrentWave, speed, maxSeconds, eachFrame);
+}
+
+BattleRunner::BattleLine BattleRunner::PlayWave(int32_t wave, float speed, double maxSeconds,
+                                                const FrameHook& eachFrame) {
     return Play(wave, speed, maxSeconds, eachFrame, [this, wave] {
         GD_MonsterWave& waves = GD_MonsterWave::Instance();
         if (!waves.FindWave(wave)) waves.GenerateWave(wave);
@@ -176,9 +181,31 @@ int BattleRunner::RunCommand(const CommandLine& cl, std::ostream& out, std::ostr
         const float speed = cl.speed.value_or(1.0f);
         const double simulatedFrom = app.time().time();
         const auto wallFrom = Clock::now();
-        for (int i = 0; i < cl.battles.value_or(0); ++i)
-            out << FormatLine(runner.PlayNormalBattle(speed)) << '\n' << std::flush;
-        out << FormatSummary(app.time().time() - simulatedFrom, SecondsSince(wallFrom)) << '\n';
+        // --seconds bounds the battles' game time; the screenshot shows that moment, or the
+        // end of the last battle.
+        engine::FrontEnd frontEnd;
+        bool shot = false;
+        auto takeScreenshot = [&] {
+            shot = true;
+            if (!frontEnd.RenderToPng(app, *cl.screenshot, kScreenshotWidth, kScreenshotHeight))
+                throw std::runtime_error("cannot write screenshot " + *cl.screenshot + ": " +
+                                         frontEnd.lastError());
+        };
+        auto elapsed = [&] { return app.time().time() - simulatedFrom; };
+        const FrameHook atLimit = [&] {
+            if (cl.screenshot && !shot && cl.seconds && elapsed() >= *cl.seconds) takeScreenshot();
+        };
+        for (int i = 0; i < cl.battles.value_or(0); ++i) {
+            double maxSeconds = kDefaultMaxBattleSeconds;
+            if (cl.seconds) {
+                if (elapsed() >= *cl.seconds) break;
+                maxSeconds = *cl.seconds - elapsed();
+            }
+            out << FormatLine(runner.PlayNormalBattle(speed, maxSeconds, atLimit)) << '\n'
+                << std::flush;
+        }
+        if (cl.screenshot && !shot) takeScreenshot();
+        out << FormatSummary(elapsed(), SecondsSince(wallFrom)) << '\n';
         return 0;
     } catch (const std::exception& e) {
         err << "ramparion: " << e.what() << '\n';

@@ -39,6 +39,9 @@ class BattleRunner {
 
     // A battle still going after this much game time is given up.
     static constexpr double kDefaultMaxBattleSeconds = 3600;
+    // Size of --screenshot pictures: a phone held upright.
+    static constexpr int kScreenshotWidth = 720;
+    static constexpr int kScreenshotHeight = 1280;
 
     // "battle wave=W result=Win|Lose|GiveUp seconds=T kills=K gold=G exp=E"
     static std::string FormatLine(const BattleLine& line);
@@ -61,12 +64,17 @@ class BattleRunner {
     // it is not cached. `eachFrame` runs after every frame of the battle.
     BattleLine PlayNormalBattle(float speed = 1, double maxSeconds = kDefaultMaxBattleSeconds,
                                 const FrameHook& eachFrame = {});
+    // The same for any wave; a wave other than the player's is a replay.
+    BattleLine PlayWave(int32_t wave, float speed = 1, double maxSeconds = kDefaultMaxBattleSeconds,
+                        const FrameHook& eachFrame = {});
     BattleLine PlayColonyBattle(int32_t colonyId, float speed = 1,
                                 double maxSeconds = kDefaultMaxBattleSeconds,
                                 const FrameHook& eachFrame = {});
 
-    // `--headless --battles N [--speed S] [--seed N] [--data-dir D]`: one line per battle and the
-    // summary on `out`, a failure as one line on `err`. Returns the exit status.
+    // `--headless --battles N [--speed S] [--seed N] [--data-dir D] [--seconds S]
+    // [--screenshot FILE]`: one line per battle and the summary on `out`, a failure as one line
+    // on `err`. --seconds stops the battles after that much game time (the battle then going on
+    // is given up), and the screenshot shows that moment. Returns the exit status.
     static int RunCommand(const CommandLine& cl, std::ostream& out, std::ostream& err);
 
   private:

@@ -130,10 +130,8 @@ void GamePreload::HideLoading() {
             engine::Destroy(parent ? parent->gameObject() : bar->gameObject());
         }
         std::function<void()> hide = preload->screenInits.OnLoadingHide;
-        std::function<void()> hidden = preload->onLoadingHidden;
         engine::Destroy(preload->gameObject());
         Call(hide);
-        Call(hidden);
     };
     ProgressBar1* bar = progressBar.get();
     engine::CanvasGroup* group =

@@ -48,8 +48,6 @@ class GamePreload : public engine::Component {
     // Ends when the battlefield and the screens are set up (before the overlay fades); faulted
     // with the first failure, which also stops the start-up there. Empty before Start.
     const std::optional<engine::Task<void>>& started() const { return started_; }
-    // Called once the overlay has faded and this object is about to go.
-    std::function<void()> onLoadingHidden;
 
   protected:
     void Awake() override;

@@ -33,6 +33,7 @@
 #include "framework/widgets/ProgressBar1.h"
 #include "state/GD_Inventory.h"
 #include "state/GD_MonsterColony.h"
+#include "state/GD_MonsterWave.h"
 #include "state/GD_Player.h"
 #include "state/GD_WorldMap.h"
 
@@ -119,6 +120,20 @@ TEST_F(BattleRunnerTest, FirstWaveOfANewGameIsWonAndSaved) {
     EXPECT_EQ(stored.Level, GD_Player::Instance().Level);
     EXPECT_EQ(stored.EXP, GD_Player::Instance().EXP);
     EXPECT_EQ(gm().BattleState(), BattleState::Ready);
+}
+
+TEST_F(BattleRunnerTest, WinningAnEarlierWaveAgainChangesNothing) {
+    ASSERT_EQ(runner.PlayNormalBattle(3).result, Status::Win);
+    ASSERT_EQ(GD_Player::Instance().CurrentWave, 2);
+    bool replay = false;
+    engine::Subscription starts =
+        gm().OnBattleStart.Subscribe([&](BattleMode, int32_t, bool r) { replay = r; });
+
+    EXPECT_EQ(runner.PlayWave(1, 3).result, Status::Win);
+    EXPECT_TRUE(replay);
+    EXPECT_EQ(GD_Player::Instance().CurrentWave, 2);
+    EXPECT_EQ(StoredPlayer().CurrentWave, 2);
+    EXPECT_EQ(GD_MonsterWave::Instance().FindWave(3), nullptr) << "no next wave generated";
 }
 
 TEST_F(BattleRunnerTest, CastleDeathLosesAndKeepsTheWave) {

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/widgets/ProgressBar1.h"
 #include "framework/widgets/WidgetPrefabs.h"
+#include "screens/battlefield/BattlefieldView.h"
 #include "screens/town/TownPrefabs.h"
 #include "services/AppLoading.h"
 
@@ -25,6 +26,9 @@ namespace ramparion::app {
 static_assert(kGameScene == AppLoading::HomeSceneBuildIndex);
 
 namespace {
+
+// The UI layer of the usual layer set; no battle object uses it.
+constexpr int kUiLayer = 5;
 
 void RegisterBattleTemplates(engine::AssetRegistry& registry) {
     const DatabaseConfigManager& config = DatabaseConfigManager::Instance();
@@ -55,9 +59,13 @@ GamePreload& BuildGameScene() {
     ground->transform().SetPosition({12.35f, -0.5f, 40});
     ground->AddComponent<engine::BoxCollider>()->SetSize({60, 1, 80});
 
+    // The lane, its ground and the main camera down it.
+    engine::GameObject::Create("Battlefield", root)->AddComponent<BattlefieldView>();
+
     engine::GameObject* camera = engine::GameObject::Create("CameraUI", root);
     camera->SetTag(GamePreload::CameraUITag);
-    camera->AddComponent<engine::Camera>();
+    // Only the UI layer, so the world is drawn once, through the battlefield's camera.
+    camera->AddComponent<engine::Camera>()->SetCullingMask(1u << kUiLayer);
 
     engine::GameObject::Create("ResourceCollectManager", root)
         ->AddComponent<ResourceCollectManager>();

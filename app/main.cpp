@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/BattleRunner.h"
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
 #include "data/config/validation/DataValidator.h"
@@ -155,9 +156,10 @@ int main(int argc, char** argv) {
         std::printf("ramparion %s\n", engine::EngineVersion());
         return 0;
     }
+    if (cl.battles && cl.headless) return BattleRunner::RunCommand(cl, std::cout, std::cerr);
     if (cl.battles || cl.speed) {
         return Fail(std::string("option ") + (cl.battles ? "--battles" : "--speed") +
-                        " is not available in this build",
+                        (cl.battles ? " needs --headless in this build" : " needs --battles"),
                     2);
     }
     try {

@@ -1,7 +1,6 @@
 #include "screens/battlefield/BattlefieldView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -58,6 +57,7 @@ void BattlefieldView::Awake() {
     cameraObject->SetTag(engine::Camera::kMainCameraTag);
     auto* cam = cameraObject->AddComponent<engine::Camera>();
     cam->SetBackgroundColor(BattlefieldPalette::Sky());
+    cam->SetFieldOfView(kFieldOfView);
     camera_ = cam;
     effects_ = gameObject()->AddComponent<BattlefieldEffects>();
 
@@ -115,9 +115,12 @@ const std::vector<engine::Vector3>& BattlefieldView::KeyPoints() {
 bool BattlefieldView::SeesKeyPoints() const {
     const engine::Camera& cam = *camera_;
     engine::Rect r = cam.pixelRect();
+    // The places are where units stand: leave room below them for their bodies.
+    float bottom = r.y + r.height * kKeyPointBottomInset;
     for (const engine::Vector3& p : KeyPoints()) {
         engine::Vector3 s = cam.WorldToScreenPoint(p);
-        if (s.z < cam.nearClipPlane() || s.x < r.x || s.x > r.xMax() || s.y < r.y || s.y > r.yMax())
+        if (s.z < cam.nearClipPlane() || s.x < r.x || s.x > r.xMax() || s.y < bottom ||
+            s.y > r.yMax())
             return false;
     }
     return true;
@@ -140,26 +143,25 @@ bool BattlefieldView::FrameCamera() {
     // Too narrow a screen for the whole lane at the margins: fit the width, and the far end
     // shows lower down.
     if (!fits) fits = FrameFromAbove(kNarrowScreenPitch);
+    // Nothing shows every place: the lane itself at least.
+    if (!fits) {
+        if (auto pitch = cam->FrameLane(kViewXMin, kViewXMax, kViewNearZ, kFarZ, kBottomMargin,
+                                        kTopMargin, kSideMargin))
+            pitch_ = *pitch;
+    }
     FitFieldToView();
     return fits;
 }
 
 bool BattlefieldView::FrameFromAbove(float pitchDegrees) {
     engine::Camera& cam = *camera_;
-    float halfTan = std::tan(cam.fieldOfView() * 0.5f * engine::Mathf::Deg2Rad);
-    // Angle below the horizon of the ray through the bottom margin's row.
-    float aBottom =
-        (pitchDegrees * engine::Mathf::Deg2Rad) + std::atan((1 - 2 * kBottomMargin) * halfTan);
-    if (aBottom >= engine::Mathf::PI - 1e-3f) return false;
-    float cot = std::cos(aBottom) / std::sin(aBottom);
     cam.SetOrthographic(false);
     cam.transform().SetRotation(engine::Quaternion::Euler(pitchDegrees, 0, 0));
-    auto place = [&](float height) {
-        cam.transform().SetPosition(
-            {(kViewXMin + kViewXMax) * 0.5f, height, kViewNearZ - height * cot});
-    };
-    // Higher sees more: the lowest height that shows every place.
-    float lo = 0.5f, hi = 300.0f;
+    // Aimed at the middle of the field, so backing off shows more on every side.
+    const engine::Vector3 aim{(kViewXMin + kViewXMax) * 0.5f, 0, (kViewNearZ + kFarZ) * 0.5f};
+    const engine::Vector3 forward = cam.transform().forward();
+    auto place = [&](float distance) { cam.transform().SetPosition(aim - forward * distance); };
+    float lo = 1.0f, hi = 400.0f;
     place(hi);
     if (!SeesKeyPoints()) return false;
     for (int i = 0; i < 40; ++i) {

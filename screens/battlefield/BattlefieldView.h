@@ -32,10 +32,13 @@ class BattlefieldView : public engine::Component {
     // on the wall behind the heroes, the far end of the lane at the top.
     static constexpr float kViewXMin = 5.5f;
     static constexpr float kViewXMax = 19.5f;
-    static constexpr float kViewNearZ = 27.5f;
+    static constexpr float kViewNearZ = 26.0f;
     static constexpr float kBottomMargin = 0.02f;
     static constexpr float kTopMargin = 0.08f;
     static constexpr float kSideMargin = 0.01f;
+    // Share of the height under the lowest place, for the body standing on it.
+    static constexpr float kKeyPointBottomInset = 0.06f;
+    static constexpr float kFieldOfView = 60.0f;
     // Pitch of the view on screens too narrow to show the lane's length and width at once.
     static constexpr float kNarrowScreenPitch = 60.0f;
     static constexpr float kMaxExtraWidth = 6.0f;

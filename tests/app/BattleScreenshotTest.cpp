@@ -1,0 +1,107 @@
+// The headless battle command's picture of the battle at a moment of its game time.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "app/BattleRunner.h"
+#include "app/CommandLine.h"
+#include "data/storage/Database.h"
+#include "engine/core/Color.h"
+#include "engine/core/Preferences.h"
+#include "engine/platform/Paths.h"
+#include "engine/sdk/Sdk.h"
+#include "framework/SingletonRegistry.h"
+#include "screens/battlefield/BattlefieldPalette.h"
+
+namespace ramparion::app {
+namespace {
+
+class ScreenshotRun : public ::testing::Test {
+  protected:
+    ScreenshotRun() {
+        std::random_device random;
+        dir = std::filesystem::temp_directory_path() /
+              ("ramparion-shot-" + std::to_string(random()) + std::to_string(random()));
+        std::filesystem::create_directories(dir);
+        engine::Preferences::Instance().ResetForTest();
+        engine::Sdk::ResetForTest();
+        cl.headless = true;
+        cl.battles = 1;
+        cl.seed = 5;
+        cl.dataDir = dir.string();
+    }
+    ~ScreenshotRun() override {
+        SingletonRegistry::ResetAllForTest();
+        Database::CloseIdleSessions();
+        engine::Sdk::ResetForTest();
+        engine::Preferences::Instance().ResetForTest();
+        engine::SetDataDir({});
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    int Run() { return BattleRunner::RunCommand(cl, out, err); }
+
+    // Pixels of the picture within a few steps of `colour`.
+    static int Count(SDL_Surface* rgba, engine::Color colour) {
+        auto near = [](uint8_t v, float c) {
+            int d = static_cast<int>(v) - static_cast<int>(c * 255 + 0.5f);
+            return d >= -3 && d <= 3;
+        };
+        int n = 0;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) {
+                const uint8_t* p = row + 4 * x;
+                if (near(p[0], colour.r) && near(p[1], colour.g) && near(p[2], colour.b)) ++n;
+            }
+        }
+        return n;
+    }
+
+    std::filesystem::path dir;
+    CommandLine cl;
+    std::ostringstream out, err;
+};
+
+TEST_F(ScreenshotRun, PictureShowsTheBattleAtTheGivenMoment) {
+    const std::filesystem::path png = dir / "battle.png";
+    cl.seconds = 4;
+    cl.screenshot = png.string();
+    ASSERT_EQ(Run(), 0) << err.str();
+    EXPECT_TRUE(std::regex_search(out.str(), std::regex("result=GiveUp seconds=4\\.0 ")))
+        << out.str();
+
+    SDL_Surface* raw = IMG_Load(png.string().c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, BattleRunner::kScreenshotWidth);
+    EXPECT_EQ(rgba->h, BattleRunner::kScreenshotHeight);
+    const int area = rgba->w * rgba->h;
+    // The lane and the castle take a good part of the picture; monsters are on their way.
+    EXPECT_GT(Count(rgba, BattlefieldPalette::Lane()), area / 10);
+    EXPECT_GT(Count(rgba, BattlefieldPalette::ForUnit(Define::CharacterType::Castle,
+                                                      Define::Elemental::None)),
+              area / 50);
+    EXPECT_GT(Count(rgba, BattlefieldPalette::ForMonster(Define::MonsterQuality::Normal)), 100);
+    SDL_FreeSurface(rgba);
+}
+
+TEST_F(ScreenshotRun, UnwritablePictureFailsWithOneLine) {
+    cl.seconds = 1;
+    cl.screenshot = (dir / "no-such-folder" / "battle.png").string();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_NE(err.str().find("cannot write screenshot"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(*cl.screenshot));
+}
+
+}  // namespace
+}  // namespace ramparion::app

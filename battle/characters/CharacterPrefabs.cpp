@@ -18,6 +18,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "screens/battlefield/BattlefieldPalette.h"
 
 namespace ramparion {
 
@@ -160,11 +161,21 @@ engine::AnimatorControllerPtr CharacterPrefabs::MovingAnimatorController() {
     return shared;
 }
 
+namespace {
+
+void Dress(engine::GameObject& go, const CharacterSORow& row) {
+    BattlefieldPalette::DressUnit(go, row.Type, row.Elemental, row.Name, row.ColliderRadius,
+                                  row.ColliderHeight);
+}
+
+}  // namespace
+
 engine::GameObject* CharacterPrefabs::BuildStationary(int32_t characterId,
                                                       engine::GameObject* parent) {
     const CharacterSORow& row = DatabaseConfigManager::Instance().CharacterSO.GetById(characterId);
     engine::GameObject* go = engine::GameObject::Create(row.Name, parent);
     CharacterControllerHelper::InitSelfCollider(*go, row.ColliderRadius, row.ColliderHeight, 0);
+    Dress(*go, row);
     if (!row.CanAttack) {
         go->AddComponent<CharacterNotAttackController>();
         return go;
@@ -180,6 +191,7 @@ engine::GameObject* CharacterPrefabs::BuildCastleArcher(bool muteArrowSfx,
     const CharacterSORow& row =
         DatabaseConfigManager::Instance().CharacterSO.GetById(kCastleArcherId);
     engine::GameObject* go = engine::GameObject::Create(row.Name, parent);
+    Dress(*go, row);
     go->AddComponent<engine::Animator>(StationaryAnimatorController());
     AddShooter(*go, row);
     if (muteArrowSfx) go->GetComponent<RangedAttackData>()->AudioClipAttack = nullptr;
@@ -191,6 +203,7 @@ engine::GameObject* CharacterPrefabs::BuildMoving(int32_t characterId, engine::G
     const CharacterSORow& row = DatabaseConfigManager::Instance().CharacterSO.GetById(characterId);
     engine::GameObject* go = engine::GameObject::Create(row.Name, parent);
     go->SetLayer(row.Type == CT::Leader ? kLeaderLayer : kSummonUnitLayer);
+    Dress(*go, row);
     engine::GameObject* hitPoint = Child("HitPoint", *go, {0, row.ColliderHeight * 0.5f, 0});
     go->AddComponent<CharacterCanBeAttackSerializeData>()->HitPoint = hitPoint;
     go->AddComponent<CharacterCanAttackSerializeData>()->AudioClipAttack = AttackClip(row.Name);

@@ -18,8 +18,10 @@ engine::GameObject* CastlePrefabs::BuildCastle(int32_t wall, engine::GameObject*
     auto* body = go->AddComponent<engine::BoxCollider>();
     body->SetSize(kBodySize);
     body->SetCenter({0, kBodySize.y * 0.5f, kBodyFrontZ - kCastlePosition.z - kBodySize.z * 0.5f});
-    go->AddComponent<engine::ShapeRenderer>(engine::ShapeKind::Box,
-                                            engine::Color{0.6f, 0.6f, 0.65f, 1}, kBodySize, "C");
+    auto* shape = go->AddComponent<engine::ShapeRenderer>(
+        engine::ShapeKind::Box, engine::Color{0.6f, 0.6f, 0.65f, 1}, kBodySize, "C");
+    // Drawn where it is hit, so it stands on the ground instead of half under it.
+    shape->SetCenter(body->center());
     engine::GameObject* hitPoint = engine::GameObject::Create("HitPoint", go);
     hitPoint->transform().SetLocalPosition({0, 2, kBodyFrontZ - kCastlePosition.z});
     go->AddComponent<CharacterCanBeAttackSerializeData>()->HitPoint = hitPoint;

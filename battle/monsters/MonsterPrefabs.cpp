@@ -11,7 +11,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/ShapeRenderer.h"
+#include "screens/battlefield/BattlefieldPalette.h"
 
 namespace ramparion {
 
@@ -21,19 +21,6 @@ using engine::AnimatorConditionMode;
 using engine::AnimatorParameterType;
 
 constexpr int32_t kMonsterLayer = 6;
-constexpr engine::Color kNormalColor{0.75f, 0.2f, 0.2f, 1};
-constexpr engine::Color kBossColor{0.5f, 0.15f, 0.6f, 1};
-constexpr engine::Color kWallColor{0.45f, 0.4f, 0.35f, 1};
-
-std::string Initials(const std::string& name) {
-    std::string out;
-    bool start = true;
-    for (char c : name) {
-        if (start && c != ' ') out += c;
-        start = c == ' ';
-    }
-    return out;
-}
 
 engine::GameObject* Child(const std::string& name, engine::GameObject& parent,
                           engine::Vector3 local) {
@@ -99,13 +86,8 @@ engine::GameObject* MonsterPrefabs::BuildMonster(int32_t monsterId, engine::Game
     go->SetLayer(wall ? ColonyWallController::kColonyWallLayer : kMonsterLayer);
 
     float height = row.SelfColliderHeight > 0 ? row.SelfColliderHeight : 1.0f;
-    float width = row.SelfColliderRadius > 0 ? 2 * row.SelfColliderRadius : 1.0f;
-    engine::Color color = wall                                          ? kWallColor
-                          : row.Quality == Define::MonsterQuality::Boss ? kBossColor
-                                                                        : kNormalColor;
-    go->AddComponent<engine::ShapeRenderer>(engine::ShapeKind::Capsule, color,
-                                            engine::Vector3{width, height, width},
-                                            Initials(row.Name));
+    BattlefieldPalette::DressMonster(*go, row.Quality, row.Name, row.SelfColliderRadius,
+                                     row.SelfColliderHeight);
     engine::GameObject* hitPoint =
         Child("HitPoint", *go, {0, row.SelfColliderOffsetHeight + height * 0.5f, 0});
     go->AddComponent<CharacterCanBeAttackSerializeData>()->HitPoint = hitPoint;

@@ -9,6 +9,7 @@
 #include "battle/controllers/CastlePrefabs.h"
 #include "battle/monsters/MonsterPrefabs.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "screens/battlefield/BattlefieldPalette.h"
 #include "state/GD_Castle.h"
 #include "state/GD_CastleDefenseUnit.h"
@@ -96,22 +97,21 @@ TEST_F(BattlefieldViewTest, NearerMonsterDrawsOverFartherOne) {
     app.Step();
     Render();
 
-    // A point of the nearer body that the farther one covers as well.
+    // The nearer body's centre, which the larger farther one covers as well.
     Vector3 nearCentre = nearer->transform().TransformPoint(nearShape->center());
     Vector3 farCentre = farther->transform().TransformPoint(farShape->center());
-    Vector2 probe = (ScreenOf(nearCentre) + ScreenOf(farCentre)) * 0.5f;
-    float nearRadius = Vector2::Distance(
-        ScreenOf(nearCentre), ScreenOf(nearCentre + camera().transform().right() * 0.5f));
-    ASSERT_LT(Vector2::Distance(probe, ScreenOf(farCentre)), nearRadius);
+    Vector2 probe = ScreenOf(nearCentre);
+    float farRadius = Vector2::Distance(
+        ScreenOf(farCentre),
+        ScreenOf(farCentre + camera().transform().right() * farShape->size().x * 0.5f));
+    ASSERT_LT(Vector2::Distance(probe, ScreenOf(farCentre)), farRadius);
     EXPECT_TRUE(Near(target->ReadPixel(static_cast<int>(probe.x), static_cast<int>(probe.y)),
                      nearShape->color()));
 
     // Walking past it turns the order round.
     nearer->transform().SetPosition({12.4f, 0, 44.8f});
     Render();
-    Vector2 swapped =
-        (ScreenOf(nearer->transform().TransformPoint(nearShape->center())) + ScreenOf(farCentre)) *
-        0.5f;
+    Vector2 swapped = ScreenOf(nearer->transform().TransformPoint(nearShape->center()));
     EXPECT_TRUE(Near(target->ReadPixel(static_cast<int>(swapped.x), static_cast<int>(swapped.y)),
                      farShape->color()));
 }

@@ -14,6 +14,8 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Paths.h"
+#include "engine/render/ShapeRenderer.h"
+#include "screens/battlefield/BattlefieldPalette.h"
 
 namespace ramparion::battle_test {
 namespace {
@@ -93,6 +95,12 @@ TEST_F(CharacterPrefabsTest, EveryShippedUnitRowBuildsAUnitThatSetsUp) {
             default:
                 ADD_FAILURE() << "unexpected unit type";
         }
+        // Dressed by the template, in the colour of its kind and element.
+        auto* shape = copy->GetComponent<engine::ShapeRenderer>();
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->kind(), BattlefieldPalette::ShapeOf(row.Type));
+        EXPECT_EQ(shape->color(), BattlefieldPalette::ForUnit(row.Type, row.Elemental));
+        EXPECT_EQ(shape->initials(), engine::ShapeRenderer::InitialsOf(row.Name));
         ++built;
     }
     EXPECT_GT(built, 30);

@@ -16,6 +16,16 @@ void BaseCharacterController::Teardown() {
     if (skillManagerModule_) skillManagerModule_->Destroy();
 }
 
+void BaseCharacterController::BuildAttackerBoosters() {
+    SetPassiveAttributeBooster(std::make_unique<ramparion::PassiveAttributeBooster>(
+        *statsModule_, skillManagerModule_.get()));
+    SetEffectAttributeBooster(std::make_unique<ramparion::EffectAttributeBooster>(*statsModule_));
+    SetPassiveWeaponUpgrader(std::make_unique<WeaponUpgrader>(this));
+    SetEffectWeaponUpgrader(std::make_unique<WeaponUpgrader>(this));
+    SetSkillEffectManager(std::make_unique<ramparion::SkillEffectManager>(
+        effectAttributeBooster_.get(), effectWeaponUpgrader_.get()));
+}
+
 void BaseCharacterController::OnDestroy() {
     Teardown();
 }

@@ -92,6 +92,9 @@ class BaseCharacterController : public engine::Component {
 
   protected:
     void OnDestroy() override;
+    // Boosters, weapon upgraders and the skill-effect manager of a unit that attacks; needs the
+    // stats and skill modules set first.
+    void BuildAttackerBoosters();
 
     // Declared so the modules that point at the stats module go first.
     std::shared_ptr<ramparion::StatsModule> statsModule_;

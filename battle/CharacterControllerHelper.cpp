@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/SphereCollider.h"
+#include "framework/audio/AudioManager.h"
 
 namespace ramparion {
 
@@ -59,6 +60,17 @@ float CharacterControllerHelper::GetClipLength(const engine::Animator& animator,
         for (const engine::AnimationClip& clip : controller->animationClips())
             if (clip.name == clipName) return clip.length;
     throw std::runtime_error("Cannot find animation clip: " + std::string(clipName));
+}
+
+engine::AudioSource* CharacterControllerHelper::AddAttackAudioSource(
+    engine::GameObject& object, std::shared_ptr<engine::AudioClip> clip) {
+    auto* source = object.AddComponent<engine::AudioSource>();
+    if (AudioManager::HasInstance())
+        source->SetOutputAudioMixerGroup(AudioManager::Instance().SfxMixerGroup());
+    source->SetPlayOnAwake(false);
+    source->SetLoop(false);
+    source->SetClip(std::move(clip));
+    return source;
 }
 
 }  // namespace ramparion

@@ -1,10 +1,12 @@
 #pragma once
 // Static helpers every controller uses: body capsules, trigger spheres that hold their world
 // radius, and attack timing from the animator's clips.
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
 
@@ -26,6 +28,9 @@ class CharacterControllerHelper {
     static float GetClipDieLength(const engine::Animator& animator);
     // Throws "Cannot find animation clip: <name>" when no clip has the name.
     static float GetClipLength(const engine::Animator& animator, std::string_view clipName);
+    // The one-shot source a unit's attack sound plays from, on the sound-effects mixer group.
+    static engine::AudioSource* AddAttackAudioSource(engine::GameObject& object,
+                                                     std::shared_ptr<engine::AudioClip> clip);
 };
 
 }  // namespace ramparion

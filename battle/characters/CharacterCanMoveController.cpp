@@ -82,23 +82,11 @@ void CharacterCanMoveController::Init(const GameData::Character& record,
     clipDieLength_ = CharacterControllerHelper::GetClipDieLength(*animator_);
     if (auto* data = self.GetComponent<CharacterCanAttackSerializeData>();
         data && data->AudioClipAttack) {
-        auto* source = self.AddComponent<engine::AudioSource>();
-        if (AudioManager::HasInstance())
-            source->SetOutputAudioMixerGroup(AudioManager::Instance().SfxMixerGroup());
-        source->SetPlayOnAwake(false);
-        source->SetLoop(false);
-        source->SetClip(data->AudioClipAttack);
-        audioAttack_ = source;
+        audioAttack_ = CharacterControllerHelper::AddAttackAudioSource(self, data->AudioClipAttack);
     }
 
-    SetPassiveAttributeBooster(std::make_unique<ramparion::PassiveAttributeBooster>(
-        *statsModule_, skillManagerModule_.get()));
-    SetEffectAttributeBooster(std::make_unique<ramparion::EffectAttributeBooster>(*statsModule_));
-    SetPassiveWeaponUpgrader(std::make_unique<WeaponUpgrader>(this));
-    SetEffectWeaponUpgrader(std::make_unique<WeaponUpgrader>(this));
     // Walkers ignore the effects' comings and goings: their stats are read when used.
-    SetSkillEffectManager(std::make_unique<ramparion::SkillEffectManager>(
-        effectAttributeBooster_.get(), effectWeaponUpgrader_.get()));
+    BuildAttackerBoosters();
 
     if (GameAccessVariable::HasInstance())
         gameManager_ = GameAccessVariable::Instance().GameManager;

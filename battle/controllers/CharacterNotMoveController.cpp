@@ -69,22 +69,10 @@ void CharacterNotMoveController::Init(const GameData::Character& record,
     if (!animator_) throw std::runtime_error("Cannot find animation clip: Attack");
     clipAttackLength_ = CharacterControllerHelper::GetClipAttackLength(*animator_);
     if (auto* data = self.GetComponent<CharacterCanAttackSerializeData>()) {
-        auto* source = self.AddComponent<engine::AudioSource>();
-        if (AudioManager::HasInstance())
-            source->SetOutputAudioMixerGroup(AudioManager::Instance().SfxMixerGroup());
-        source->SetPlayOnAwake(false);
-        source->SetLoop(false);
-        source->SetClip(data->AudioClipAttack);
-        audioAttack_ = source;
+        audioAttack_ = CharacterControllerHelper::AddAttackAudioSource(self, data->AudioClipAttack);
     }
 
-    SetPassiveAttributeBooster(std::make_unique<ramparion::PassiveAttributeBooster>(
-        *statsModule_, skillManagerModule_.get()));
-    SetEffectAttributeBooster(std::make_unique<ramparion::EffectAttributeBooster>(*statsModule_));
-    SetPassiveWeaponUpgrader(std::make_unique<WeaponUpgrader>(this));
-    SetEffectWeaponUpgrader(std::make_unique<WeaponUpgrader>(this));
-    SetSkillEffectManager(std::make_unique<ramparion::SkillEffectManager>(
-        effectAttributeBooster_.get(), effectWeaponUpgrader_.get()));
+    BuildAttackerBoosters();
     skillEffectManager_->OnSkillEffectAdded.Add(
         [this](const BaseSkillEffectPtr& e) { OnSkillEffectChanged(e); }, this);
     skillEffectManager_->OnSkillEffectRemoved.Add(

@@ -3,21 +3,24 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
 
+#include "app/BattlePlay.h"
+#include "app/BattleSequence.h"
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
 #include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
 #include "battle/GamePreload.h"
-#include "battle/rewards/ResourceCollectManager.h"
-#include "battle/spawning/MonsterSpawner.h"
 #include "data/config/EnumNames.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/FrontEnd.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/EventSystem.h"
 #include "state/GD_MonsterWave.h"
 #include "state/GD_Player.h"
 
@@ -70,21 +73,33 @@ BattleRunner::BattleRunner(engine::Application& app) : app_(app) {
 }
 
 void BattleRunner::Boot(double wallSeconds) {
-    const auto start = Clock::now();
-    app_.scenes().LoadSceneNow(kLoadingScene);
-    std::optional<engine::Task<void>> scene;
-    while (!scene || !scene->IsCompleted()) {
-        if (SecondsSince(start) > wallSeconds) throw std::runtime_error("start-up did not finish");
+    BeginBoot();
+    for (;;) {
         app_.Step();
-        if (startUp_ && startUp_->IsFaulted())
-            throw std::runtime_error("start-up failed: " + MessageOf(startUp_->Exception()));
-        if (!scene && preload_ && preload_->started()) scene = *preload_->started();
+        if (Booted(wallSeconds)) return;
         // The start-up waits on background writes; give them the CPU.
-        if (!scene || !scene->IsCompleted())
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
-    if (scene->IsFaulted())
-        throw std::runtime_error("game scene start-up failed: " + MessageOf(scene->Exception()));
+}
+
+void BattleRunner::BeginBoot() {
+    bootFrom_ = Clock::now();
+    scene_.reset();
+    app_.scenes().LoadSceneNow(kLoadingScene);
+}
+
+bool BattleRunner::Booted(double wallSeconds) {
+    if (startUp_ && startUp_->IsFaulted())
+        throw std::runtime_error("start-up failed: " + MessageOf(startUp_->Exception()));
+    if (!scene_ && preload_ && preload_->started()) scene_ = *preload_->started();
+    if (!scene_ || !scene_->IsCompleted()) {
+        if (SecondsSince(bootFrom_) > wallSeconds)
+            throw std::runtime_error("start-up did not finish");
+        return false;
+    }
+    if (scene_->IsFaulted())
+        throw std::runtime_error("game scene start-up failed: " + MessageOf(scene_->Exception()));
+    return true;
 }
 
 GameManager& BattleRunner::gameManager() const {
@@ -95,118 +110,99 @@ GameManager& BattleRunner::gameManager() const {
     return *gm;
 }
 
+std::unique_ptr<BattlePlay> BattleRunner::BeginNormalBattle(float speed, double maxSeconds,
+                                                            FrameHook eachFrame) {
+    return BeginWave(GD_Player::Instance().CurrentWave, speed, maxSeconds, std::move(eachFrame));
+}
+
+std::unique_ptr<BattlePlay> BattleRunner::BeginWave(int32_t wave, float speed, double maxSeconds,
+                                                    FrameHook eachFrame) {
+    return std::make_unique<BattlePlay>(app_, gameManager(), wave, speed, maxSeconds,
+                                        std::move(eachFrame), [this, wave] {
+                                            GD_MonsterWave& waves = GD_MonsterWave::Instance();
+                                            if (!waves.FindWave(wave)) waves.GenerateWave(wave);
+                                            gameManager().StartNormalBattle(wave, 0);
+                                        });
+}
+
+std::unique_ptr<BattlePlay> BattleRunner::BeginColonyBattle(int32_t colonyId, float speed,
+                                                            double maxSeconds,
+                                                            FrameHook eachFrame) {
+    return std::make_unique<BattlePlay>(
+        app_, gameManager(), colonyId, speed, maxSeconds, std::move(eachFrame),
+        [this, colonyId] { gameManager().StartColonyBattle(colonyId); });
+}
+
 BattleRunner::BattleLine BattleRunner::PlayNormalBattle(float speed, double maxSeconds,
                                                         const FrameHook& eachFrame) {
-    return PlayWave(GD_Player::Instance().CurrentWave, speed, maxSeconds, eachFrame);
+    return Play(BeginNormalBattle(speed, maxSeconds, eachFrame));
 }
 
 BattleRunner::BattleLine BattleRunner::PlayWave(int32_t wave, float speed, double maxSeconds,
                                                 const FrameHook& eachFrame) {
-    return Play(wave, speed, maxSeconds, eachFrame, [this, wave] {
-        GD_MonsterWave& waves = GD_MonsterWave::Instance();
-        if (!waves.FindWave(wave)) waves.GenerateWave(wave);
-        gameManager().StartNormalBattle(wave, 0);
-    });
+    return Play(BeginWave(wave, speed, maxSeconds, eachFrame));
 }
 
 BattleRunner::BattleLine BattleRunner::PlayColonyBattle(int32_t colonyId, float speed,
                                                         double maxSeconds,
                                                         const FrameHook& eachFrame) {
-    return Play(colonyId, speed, maxSeconds, eachFrame,
-                [this, colonyId] { gameManager().StartColonyBattle(colonyId); });
+    return Play(BeginColonyBattle(colonyId, speed, maxSeconds, eachFrame));
 }
 
-BattleRunner::BattleLine BattleRunner::Play(int32_t level, float speed, double maxSeconds,
-                                            const FrameHook& eachFrame,
-                                            const std::function<void()>& start) {
-    GameManager& gm = gameManager();
-    if (gm.BattleState() != BattleState::Ready)
-        throw std::runtime_error("the battle manager is not ready for a battle");
-    BattleLine line;
-    line.wave = level;
-    const GD_Player& player = GD_Player::Instance();
-    const int32_t levelBefore = player.Level;
-    const int64_t expBefore = player.EXP;
-
-    std::optional<double> endedAt;
-    engine::Subscription ends =
-        gm.OnBattleEnd.Subscribe([&](Define::BattleEndStatus status, BattleMode, int32_t, bool) {
-            line.result = status;
-            endedAt = app_.time().time();
-        });
-    app_.time().SetTimeScale(speed);
-    const double startedAt = app_.time().time();
-    start();
-    if (gm.BattleState() != BattleState::GoingOn) {
-        app_.time().SetTimeScale(1);
-        throw std::runtime_error("the battle did not start");
-    }
-    bool gaveUp = false;
-    while (!endedAt || gm.BattleState() != BattleState::Ready) {
+BattleRunner::BattleLine BattleRunner::Play(std::unique_ptr<BattlePlay> battle) {
+    do {
         app_.Step();
-        if (eachFrame) eachFrame();
-        if (!gaveUp && !endedAt && app_.time().time() - startedAt > maxSeconds) {
-            gaveUp = true;
-            gm.ExitBattle(Define::BattleEndStatus::GiveUp).Forget();
-        }
-        if (!GameAccessVariable::Instance().GameManager)
-            throw std::runtime_error("the game scene went away during a battle");
-    }
-    app_.time().SetTimeScale(1);
-
-    line.seconds = *endedAt - startedAt;
-    if (const MonsterSpawner* spawner = gm.MonsterSpawner()) line.kills = spawner->countEnemyDied;
-    if (const auto* rewards = GameAccessVariable::Instance().ResourceCollectManager.get())
-        line.gold = rewards->goldCollectPerBattle();
-    line.exp = ExperienceSince(levelBefore, expBefore);
-    return line;
+    } while (!battle->Advance());
+    return battle->line();
 }
 
-int64_t BattleRunner::ExperienceSince(int32_t level, int64_t exp) {
-    const GD_Player& player = GD_Player::Instance();
-    int64_t gained = player.EXP - exp;
-    for (int32_t l = level; l < player.Level; ++l) gained += player.GetEXPNeedToLevelUp(l);
-    return gained;
+namespace {
+
+// The application of a battle command; its save folder is set before it exists.
+engine::ApplicationOptions CommandOptions(const CommandLine& cl, bool headless) {
+    if (cl.dataDir) engine::SetDataDir(*cl.dataDir);
+    engine::ApplicationOptions options;
+    options.headless = headless;
+    if (cl.seed) options.seed = *cl.seed;
+    return options;
 }
 
-int BattleRunner::RunCommand(const CommandLine& cl, std::ostream& out, std::ostream& err) {
+}  // namespace
+
+int BattleRunner::RunCommand(const CommandLine& cl, std::ostream& out, std::ostream& err,
+                             const std::atomic<bool>* interrupted) {
     try {
-        if (cl.dataDir) engine::SetDataDir(*cl.dataDir);
-        engine::ApplicationOptions options;
-        options.headless = true;
-        if (cl.seed) options.seed = *cl.seed;
-        engine::Application app(options);
-        BattleRunner runner(app);
-        runner.Boot();
-        const float speed = cl.speed.value_or(1.0f);
-        const double simulatedFrom = app.time().time();
-        const auto wallFrom = Clock::now();
-        // --seconds bounds the battles' game time; the screenshot shows that moment, or the
-        // end of the last battle.
-        engine::FrontEnd frontEnd;
-        bool shot = false;
-        auto takeScreenshot = [&] {
-            shot = true;
-            if (!frontEnd.RenderToPng(app, *cl.screenshot, kScreenshotWidth, kScreenshotHeight))
-                throw std::runtime_error("cannot write screenshot " + *cl.screenshot + ": " +
-                                         frontEnd.lastError());
-        };
-        auto elapsed = [&] { return app.time().time() - simulatedFrom; };
-        const FrameHook atLimit = [&] {
-            if (cl.screenshot && !shot && cl.seconds && elapsed() >= *cl.seconds) takeScreenshot();
-        };
-        for (int i = 0; i < cl.battles.value_or(0); ++i) {
-            double maxSeconds = kDefaultMaxBattleSeconds;
-            if (cl.seconds) {
-                if (elapsed() >= *cl.seconds) break;
-                maxSeconds = *cl.seconds - elapsed();
-            }
-            out << FormatLine(runner.PlayNormalBattle(speed, maxSeconds, atLimit)) << '\n'
-                << std::flush;
+        engine::Application app(CommandOptions(cl, true));
+        BattleSequence sequence(cl, app, out, err);
+        return sequence.RunStepped(interrupted);
+    } catch (const std::exception& e) {
+        err << "ramparion: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+int BattleRunner::RunCommandInWindow(const CommandLine& cl, engine::FrontEnd& frontEnd,
+                                     std::ostream& out, std::ostream& err,
+                                     const std::atomic<bool>* interrupted) {
+    // A screenshot never needs a window.
+    if (cl.screenshot) return RunCommand(cl, out, err, interrupted);
+    try {
+        engine::Application app(CommandOptions(cl, false));
+        BattleSequence sequence(cl, app, out, err);
+        if (!frontEnd.OpenWindow(app, kScreenshotWidth, kScreenshotHeight, "Ramparion")) {
+            err << "ramparion: " << frontEnd.lastError() << "; running headless\n" << std::flush;
+            return sequence.RunStepped(interrupted);
         }
-        if (cl.screenshot && !shot) takeScreenshot();
-        out << FormatSummary(elapsed(), SecondsSince(wallFrom)) << '\n';
-        return 0;
+        engine::CanvasSystem& ui = app.Service<engine::CanvasSystem>();
+        ui.SetTextMeasurer(&frontEnd.textMeasurer());
+        frontEnd.SetPointerSink([&app](const engine::WindowPointerEvent& e) {
+            app.Service<engine::EventSystem>().Feed(e);
+        });
+        const int status = sequence.RunInWindow(frontEnd, interrupted);
+        ui.SetTextMeasurer(nullptr);
+        frontEnd.SetPointerSink({});
+        frontEnd.CloseWindow();
+        return status;
     } catch (const std::exception& e) {
         err << "ramparion: " << e.what() << '\n';
         return 1;

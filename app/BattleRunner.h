@@ -1,10 +1,13 @@
 #pragma once
-// Plays battles without a window: boots the game from its save (or a new game), waits for the
-// game scene's start-up, then plays battles one after the other the way the home screen starts
-// them, on fixed frames as fast as the CPU allows.
+// Plays battles in auto mode: boots the game from its save (or a new game), waits for the game
+// scene's start-up, then plays battles one after the other the way the home screen starts them,
+// either in one call on fixed frames as fast as the CPU allows or frame by frame from outside.
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,7 +17,8 @@
 
 namespace engine {
 class Application;
-}
+class FrontEnd;
+}  // namespace engine
 
 namespace ramparion {
 class GameManager;
@@ -23,6 +27,7 @@ class GamePreload;
 
 namespace ramparion::app {
 
+class BattlePlay;
 struct CommandLine;
 
 class BattleRunner {
@@ -39,7 +44,9 @@ class BattleRunner {
 
     // A battle still going after this much game time is given up.
     static constexpr double kDefaultMaxBattleSeconds = 3600;
-    // Size of --screenshot pictures: a phone held upright.
+    // Real time the start-up may take.
+    static constexpr double kDefaultBootSeconds = 60;
+    // Size of --screenshot pictures and of the battles' window: a phone held upright.
     static constexpr int kScreenshotWidth = 720;
     static constexpr int kScreenshotHeight = 1280;
 
@@ -56,10 +63,25 @@ class BattleRunner {
 
     // Runs the loading scene and the game scene's start-up. Throws std::runtime_error with one
     // line when either fails or does not finish within `wallSeconds` of real time.
-    void Boot(double wallSeconds = 60);
+    void Boot(double wallSeconds = kDefaultBootSeconds);
+    // The same frame by frame: BeginBoot loads the loading scene; after each frame Booted tells
+    // whether the game scene's start-up is over, and throws as Boot does.
+    void BeginBoot();
+    bool Booted(double wallSeconds = kDefaultBootSeconds);
     ramparion::GameManager& gameManager() const;
 
     using FrameHook = std::function<void()>;
+    // The battles below, started and then advanced from outside after every frame.
+    std::unique_ptr<BattlePlay> BeginNormalBattle(float speed = 1,
+                                                  double maxSeconds = kDefaultMaxBattleSeconds,
+                                                  FrameHook eachFrame = {});
+    std::unique_ptr<BattlePlay> BeginWave(int32_t wave, float speed = 1,
+                                          double maxSeconds = kDefaultMaxBattleSeconds,
+                                          FrameHook eachFrame = {});
+    std::unique_ptr<BattlePlay> BeginColonyBattle(int32_t colonyId, float speed = 1,
+                                                  double maxSeconds = kDefaultMaxBattleSeconds,
+                                                  FrameHook eachFrame = {});
+
     // The home screen's battle button: the player's current wave, its spawn list generated when
     // it is not cached. `eachFrame` runs after every frame of the battle.
     BattleLine PlayNormalBattle(float speed = 1, double maxSeconds = kDefaultMaxBattleSeconds,
@@ -74,18 +96,25 @@ class BattleRunner {
     // `--headless --battles N [--speed S] [--seed N] [--data-dir D] [--seconds S]
     // [--screenshot FILE]`: one line per battle and the summary on `out`, a failure as one line
     // on `err`. --seconds stops the battles after that much game time (the battle then going on
-    // is given up), and the screenshot shows that moment. Returns the exit status.
-    static int RunCommand(const CommandLine& cl, std::ostream& out, std::ostream& err);
+    // is given up), and the screenshot shows that moment. `interrupted` (a signal's flag) stops
+    // the battles as --seconds does. Returns the exit status.
+    static int RunCommand(const CommandLine& cl, std::ostream& out, std::ostream& err,
+                          const std::atomic<bool>* interrupted = nullptr);
+    // `--battles N` in a window of `frontEnd` at the chosen speed, with the same lines as the
+    // headless form for the same seed. Closing the window stops it as `interrupted` does. With
+    // no display, or with --screenshot, it runs headless (the former with a notice on `err`).
+    static int RunCommandInWindow(const CommandLine& cl, engine::FrontEnd& frontEnd,
+                                  std::ostream& out, std::ostream& err,
+                                  const std::atomic<bool>* interrupted = nullptr);
 
   private:
-    BattleLine Play(int32_t level, float speed, double maxSeconds, const FrameHook& eachFrame,
-                    const std::function<void()>& start);
-    // Experience counted across level-ups since (level, exp).
-    static int64_t ExperienceSince(int32_t level, int64_t exp);
+    BattleLine Play(std::unique_ptr<BattlePlay> battle);
 
     engine::Application& app_;
     std::optional<engine::Task<void>> startUp_;
     engine::Ref<ramparion::GamePreload> preload_;
+    std::optional<engine::Task<void>> scene_;
+    std::chrono::steady_clock::time_point bootFrom_;
 };
 
 }  // namespace ramparion::app

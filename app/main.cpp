@@ -156,11 +156,14 @@ int main(int argc, char** argv) {
         std::printf("ramparion %s\n", engine::EngineVersion());
         return 0;
     }
-    if (cl.battles && cl.headless) return BattleRunner::RunCommand(cl, std::cout, std::cerr);
-    if (cl.battles || cl.speed) {
-        return Fail(std::string("option ") + (cl.battles ? "--battles" : "--speed") +
-                        (cl.battles ? " needs --headless in this build" : " needs --battles"),
-                    2);
+    if (cl.speed && !cl.battles) return Fail("option --speed needs --battles", 2);
+    if (cl.battles) {
+        // Ctrl-C gives up the battle going on and still prints the summary.
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        if (cl.headless) return BattleRunner::RunCommand(cl, std::cout, std::cerr, &interrupted);
+        engine::FrontEnd frontEnd;
+        return BattleRunner::RunCommandInWindow(cl, frontEnd, std::cout, std::cerr, &interrupted);
     }
     try {
         if (cl.validateData) {

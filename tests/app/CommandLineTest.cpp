@@ -71,6 +71,7 @@ TEST(ProgramTest, ExitCodes) {
     EXPECT_EQ(RunProgram("--version"), 0);
     EXPECT_EQ(RunProgram("--help"), 0);
     EXPECT_EQ(RunProgram("--bogus"), 2);
+    EXPECT_EQ(RunProgram("--speed 3"), 2) << "a speed is only for battles";
     EXPECT_EQ(RunProgram("--validate-data"), 0) << "the shipped data passes its own checks";
 }
 
@@ -134,6 +135,24 @@ TEST_F(ProgramBootTest, ASaveThatCannotBeOpenedFailsClearlyAndIsKept) {
         << text;
     EXPECT_EQ(ReadAll(save), damaged);
     std::filesystem::remove(errors);
+}
+
+// With no display the battles fall back to the headless form, saying so on one line.
+TEST_F(ProgramBootTest, BattlesWithoutADisplayRunHeadless) {
+    const std::filesystem::path lines = dir.string() + ".out";
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                            std::string(RAMPARION_EXE) + " --data-dir " + dir.string() +
+                            " --battles 2 --speed 3 --seconds 2 >" + lines.string() + " 2>" +
+                            errors.string();
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ReadAll(errors);
+    EXPECT_EQ(ReadAll(errors), "ramparion: no display (video driver dummy); running headless\n");
+    const std::string out = ReadAll(lines);
+    EXPECT_NE(out.find("battle wave=1 result=GiveUp seconds=2.0 "), std::string::npos) << out;
+    EXPECT_NE(out.find("\nsimulated 2.0 s in "), std::string::npos) << out;
+    std::filesystem::remove(errors);
+    std::filesystem::remove(lines);
 }
 
 }  // namespace

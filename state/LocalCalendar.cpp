@@ -5,8 +5,7 @@
 namespace ramparion {
 
 engine::DateTimeOffset LocalCalendar::Today() {
-    const engine::DateTimeOffset now = engine::Clock::Current().NowOffset();
-    return engine::DateTimeOffset(now.Date(), now.Offset());
+    return engine::Clock::Current().Today();
 }
 
 int32_t LocalCalendar::DaysBetween(const engine::DateTimeOffset& from,

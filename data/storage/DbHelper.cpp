@@ -30,11 +30,6 @@ size_t PrefixBytes(std::string_view text, size_t count, size_t* taken) {
     return bytes;
 }
 
-engine::DateTimeOffset LocalToday() {
-    engine::DateTimeOffset now = engine::Clock::Current().NowOffset();
-    return engine::DateTimeOffset(now.Date(), now.Offset());
-}
-
 }  // namespace
 
 std::string DbHelper::BuildKey(std::string_view deviceId, std::string_view keyText) {
@@ -52,7 +47,7 @@ DbConfiguration DbHelper::GetDbConfig() {
     config.EncryptionKey =
         BuildKey(engine::DeviceIdentifier(), engine::Settings::Instance().GetString("db_key_text"));
     config.MigrationCallback = [](Database& db, uint64_t oldSchemaVersion) {
-        Migrate(db, oldSchemaVersion, LocalToday());
+        Migrate(db, oldSchemaVersion, engine::Clock::Current().Today());
     };
     return config;
 }

@@ -293,6 +293,11 @@ DateTimeOffset Clock::NowOffset() const {
     return ToLocal(UtcNowOffset());
 }
 
+DateTimeOffset Clock::Today() const {
+    const DateTimeOffset now = NowOffset();
+    return DateTimeOffset(now.Date(), now.Offset());
+}
+
 TimeSpan Clock::UtcOffset(DateTime utc) const {
     if (!zone_) return TimeSpan::Zero();
     return FromSeconds(zone_->At(ToSys(utc)).offset);

@@ -28,6 +28,8 @@ class Clock {
     // Local time now, kind Local.
     DateTime Now() const { return ToLocal(UtcNow()); }
     DateTimeOffset NowOffset() const;
+    // Local midnight of today, at the local offset now (the calendar day the player lives in).
+    DateTimeOffset Today() const;
     DateTimeOffset UtcNowOffset() const { return DateTimeOffset::FromUtc(UtcNow()); }
 
     // Offset of local time from UTC at that instant, daylight saving included.

@@ -29,8 +29,7 @@ void DailyRewardDAO::ClaimDay(const std::vector<GameData::DailyRewardDay>& input
                 day->Resources.push_back(resource);
             }
         }
-        engine::DateTimeOffset now = engine::Clock::Current().NowOffset();
-        reward->DateClaimed = engine::DateTimeOffset(now.Date(), now.Offset());
+        reward->DateClaimed = engine::Clock::Current().Today();
     });
 }
 

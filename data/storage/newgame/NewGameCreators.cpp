@@ -31,12 +31,6 @@
 namespace ramparion::DiskData {
 namespace {
 
-// Local midnight of today, with today's offset.
-engine::DateTimeOffset LocalToday() {
-    const engine::DateTimeOffset now = engine::Clock::Current().NowOffset();
-    return engine::DateTimeOffset(now.Date(), now.Offset());
-}
-
 void AddHero(Database& db, int32_t id, int32_t place, int32_t skill) {
     auto hero = std::make_shared<Character>();
     hero->Id = id;
@@ -118,7 +112,7 @@ void NewGameCreators::CreateNInsertNew_DailyReward(
     db.RemoveAll<DailyRewardDay>();
     db.RemoveAll<DailyReward>();
     auto reward = std::make_shared<DailyReward>();
-    reward->StartDate = LocalToday();
+    reward->StartDate = engine::Clock::Current().Today();
     reward->DateClaimed = engine::DateTimeOffset::MinValue();
     for (const auto& source : days) {
         auto day = std::make_shared<DailyRewardDay>();
@@ -153,7 +147,7 @@ void NewGameCreators::CreateNInsertNew_LuckyWheel(
     db.RemoveAll<LuckyWheelSlot>();
     db.RemoveAll<LuckyWheel>();
     auto wheel = std::make_shared<LuckyWheel>();
-    wheel->DateInQuota = LocalToday();
+    wheel->DateInQuota = engine::Clock::Current().Today();
     wheel->RemainedQuota = NEW_LUCKY_WHEEL_QUOTA;
     for (const auto& source : slots) {
         auto slot = std::make_shared<LuckyWheelSlot>();

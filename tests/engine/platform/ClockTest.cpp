@@ -46,6 +46,33 @@ TEST(FakeClockTest, CrossingFallBackRepeatsAnHour) {
     EXPECT_EQ(clock.StandardOffset(), TimeSpan(1, 0, 0));
 }
 
+// Today is the local calendar day, which differs from the UTC date around midnight.
+TEST(FakeClockTest, TodayIsLocalMidnightAtTheLocalOffset) {
+    struct Case {
+        const char* zone;
+        DateTime utc;
+        DateTime localMidnight;
+        TimeSpan offset;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", Utc(2025, 7, 1, 22, 30, 0), DateTime(2025, 7, 2, 0, 0, 0),
+         TimeSpan(2, 0, 0)},
+        {"America/New_York", Utc(2025, 7, 2, 1, 0, 0), DateTime(2025, 7, 1, 0, 0, 0),
+         TimeSpan(-4, 0, 0)},
+        {"UTC", Utc(2025, 7, 1, 23, 59, 59), DateTime(2025, 7, 1, 0, 0, 0), TimeSpan()},
+        // Spring-forward day: the day began at +01:00, but today carries the offset of now.
+        {"Europe/Berlin", Utc(2025, 3, 30, 12, 0, 0), DateTime(2025, 3, 30, 0, 0, 0),
+         TimeSpan(2, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        FakeClock clock(c.utc, c.zone);
+        const DateTimeOffset today = clock.Today();
+        EXPECT_EQ(today.ClockDateTime(), c.localMidnight);
+        EXPECT_EQ(today.Offset(), c.offset);
+    }
+}
+
 TEST(FakeClockTest, OffsetsAcrossZonesAndYears) {
     struct Case {
         const char* zone;

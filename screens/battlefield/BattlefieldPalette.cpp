@@ -1,5 +1,6 @@
 #include "screens/battlefield/BattlefieldPalette.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,30 @@ constexpr engine::Color kArcher{0.2f, 0.45f, 0.3f, 1};
 constexpr engine::Color kMonster{0.75f, 0.2f, 0.2f, 1};
 constexpr engine::Color kBoss{0.5f, 0.15f, 0.6f, 1};
 constexpr engine::Color kWall{0.45f, 0.4f, 0.35f, 1};
+
+struct BuildingLook {
+    Define::Building building;
+    engine::Color color;
+    engine::Vector3 size;
+};
+
+// Mine and storage are kept narrow enough that the workers' path between them stays clear.
+constexpr BuildingLook kBuildings[] = {
+    {Define::Building::GoldMine, {0.84f, 0.67f, 0.19f, 1}, {2.6f, 2.2f, 2.6f}},
+    {Define::Building::Storage, {0.55f, 0.33f, 0.2f, 1}, {2.6f, 2.6f, 2.6f}},
+    {Define::Building::MonsterLab, {0.3f, 0.62f, 0.58f, 1}, {3.0f, 2.4f, 3.0f}},
+    {Define::Building::Temple, {0.92f, 0.9f, 0.82f, 1}, {2.6f, 3.2f, 2.6f}},
+    {Define::Building::InnovationHouse, {0.82f, 0.42f, 0.62f, 1}, {3.0f, 2.8f, 3.0f}},
+};
+constexpr BuildingLook kOtherBuilding{
+    Define::Building::None, {0.47f, 0.51f, 0.59f, 1}, {2.4f, 2.0f, 2.4f}};
+constexpr engine::Color kWorker{0.35f, 0.27f, 0.2f, 1};
+
+const BuildingLook& LookOf(Define::Building building) {
+    for (const BuildingLook& look : kBuildings)
+        if (look.building == building) return look;
+    return kOtherBuilding;
+}
 
 // Usual sizes when the collider gives none: radius, height.
 struct Fallback {
@@ -144,6 +169,30 @@ engine::ShapeRenderer* BattlefieldPalette::DressMonster(engine::GameObject& go,
     CT type = quality == Define::MonsterQuality::Wall ? CT::ColonyWall : CT::Monster;
     return Dress(go, ShapeOf(type), ForMonster(quality),
                  MonsterSize(quality, colliderRadius, colliderHeight), name);
+}
+
+engine::Color BattlefieldPalette::ForBuilding(Define::Building building) {
+    return LookOf(building).color;
+}
+
+engine::Vector3 BattlefieldPalette::BuildingSize(Define::Building building) {
+    return LookOf(building).size;
+}
+
+float BattlefieldPalette::TallestBuilding() {
+    float tallest = kOtherBuilding.size.y;
+    for (const BuildingLook& look : kBuildings) tallest = std::max(tallest, look.size.y);
+    return tallest;
+}
+
+engine::ShapeRenderer* BattlefieldPalette::DressBuilding(engine::GameObject& go,
+                                                         Define::Building building,
+                                                         std::string_view name) {
+    return Dress(go, engine::ShapeKind::Box, ForBuilding(building), BuildingSize(building), name);
+}
+
+engine::Color BattlefieldPalette::Worker() {
+    return kWorker;
 }
 
 engine::Color BattlefieldPalette::Sky() {

@@ -3,6 +3,7 @@
 // unit, for the ground and for the short effects, shared by every builder that draws a shape.
 #include <string_view>
 
+#include "data/config/Define/Building.h"
 #include "data/config/Define/CharacterType.h"
 #include "data/config/Define/Elemental.h"
 #include "data/config/Define/MonsterQuality.h"
@@ -45,6 +46,15 @@ class BattlefieldPalette {
                                                Define::MonsterQuality quality,
                                                std::string_view name, float colliderRadius = 0,
                                                float colliderHeight = 0);
+
+    // Town buildings are boxes in their kind's colour, each kind its own usual size.
+    static engine::Color ForBuilding(Define::Building building);
+    static engine::Vector3 BuildingSize(Define::Building building);
+    // Tallest of the usual building sizes, for views that must show the town's roofs.
+    static float TallestBuilding();
+    static engine::ShapeRenderer* DressBuilding(engine::GameObject& go, Define::Building building,
+                                                std::string_view name);
+    static engine::Color Worker();
 
     static engine::Color Sky();
     static engine::Color Field();

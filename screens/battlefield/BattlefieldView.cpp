@@ -5,6 +5,8 @@
 #include <string>
 
 #include "battle/BaseCharacterController.h"
+#include "battle/GameAccessVariable.h"
+#include "battle/GameManager.h"
 #include "battle/controllers/CastlePrefabs.h"
 #include "data/config/DatabaseConfigManager.h"
 #include "engine/core/Application.h"
@@ -36,6 +38,11 @@ constexpr int kSpawnBandOrder = -10;
 constexpr float kFieldXMin = -40.0f;
 constexpr float kFieldXMax = 65.0f;
 constexpr float kFieldFarZ = 60.0f;
+constexpr float kMoveSlack = 1e-4f;
+constexpr int32_t kGoldMinePlace = 1000;
+constexpr int32_t kStoragePlace = 1001;
+// Half the footprint a town place keeps in view, wider than any building on it.
+constexpr float kTownPlaceHalfWidth = 1.6f;
 
 engine::ShapeRenderer* AddGround(engine::GameObject& parent, const char* name, float xMin,
                                  float xMax, float zMin, float zMax, engine::Color color,
@@ -81,12 +88,87 @@ void BattlefieldView::OnDestroy() {
 }
 
 void BattlefieldView::LateUpdate() {
+    if (std::optional<View> wanted = WantedView()) {
+        // The first state seen is where the scene already is: no move into it.
+        if (!followed_)
+            ShowView(*wanted, true);
+        else if (*wanted != view_)
+            ShowView(*wanted);
+        followed_ = true;
+    }
+    Advance(engine::Application::Current().time().unscaledDeltaTime());
     DressNewUnits();
+}
+
+std::optional<BattlefieldView::View> BattlefieldView::WantedView() {
+    if (!manager_) {
+        if (GameAccessVariable::HasInstance() && GameAccessVariable::Instance().GameManager)
+            manager_ = GameAccessVariable::Instance().GameManager;
+        else
+            manager_ = engine::Application::Current().world().FindFirst<GameManager>();
+    }
+    const GameManager* manager = manager_.get();
+    if (!manager) return std::nullopt;
+    // The end pause still shows the field where the battle was fought.
+    switch (manager->BattleState()) {
+        case BattleState::GoingOn:
+        case BattleState::Ended:
+            return View::Battle;
+        case BattleState::None:
+        case BattleState::Ready:
+            break;
+    }
+    return View::Home;
+}
+
+void BattlefieldView::ShowView(View view, bool instantly) {
+    if (instantly) {
+        view_ = view;
+        progress_ = 1;
+        ApplyPose();
+        return;
+    }
+    if (view == view_ && !moving()) return;
+    if (moving()) {
+        // Turning back halfway: start from where the camera is now.
+        from_ = {camera_->transform().position(), camera_->transform().rotation(), pitch_};
+        fromOtherView_ = false;
+    } else {
+        from_ = PoseOf(view_);
+        fromOtherView_ = true;
+    }
+    view_ = view;
+    progress_ = 0;
+}
+
+void BattlefieldView::Advance(float seconds) {
+    if (!moving()) return;
+    // A hair early rather than one frame late when the frames add up to a float short of it.
+    progress_ = progress_ + seconds / kMoveSeconds;
+    if (progress_ > 1 - kMoveSlack) progress_ = 1;
+    ApplyPose();
+}
+
+void BattlefieldView::ApplyPose() {
+    engine::Camera* cam = camera_.get();
+    if (!cam) return;
+    const Pose& to = PoseOf(view_);
+    if (!moving()) {
+        cam->transform().SetPosition(to.position);
+        cam->transform().SetRotation(to.rotation);
+        pitch_ = to.pitch;
+    } else {
+        const float t = progress_ * progress_ * (3 - 2 * progress_);
+        cam->transform().SetPosition(engine::Vector3::Lerp(from_.position, to.position, t));
+        cam->transform().SetRotation(engine::Quaternion::Slerp(from_.rotation, to.rotation, t));
+        pitch_ = from_.pitch + (to.pitch - from_.pitch) * t;
+    }
+    FitFieldToView();
 }
 
 void BattlefieldView::BuildGround() {
     engine::GameObject& root = *gameObject();
-    field_ = AddGround(root, "Field", kFieldXMin, kFieldXMax, kViewNearZ, kFieldFarZ,
+    field_ = AddGround(root, "Field", kFieldXMin, kFieldXMax, kHomeNearZ, kFieldFarZ,
                        BattlefieldPalette::Field(), kFieldOrder);
     AddGround(root, "Lane", kLaneXMin, kLaneXMax, kLaneNearZ, kFarZ, BattlefieldPalette::Lane(),
               kLaneOrder);
@@ -112,12 +194,42 @@ const std::vector<engine::Vector3>& BattlefieldView::KeyPoints() {
     return points;
 }
 
-bool BattlefieldView::SeesKeyPoints() const {
+std::vector<engine::Vector3> BattlefieldView::HomeKeyPoints() {
+    std::vector<int32_t> places = {kGoldMinePlace, kStoragePlace};
+    if (DatabaseConfigManager::HasInstance())
+        for (const auto& row : DatabaseConfigManager::Instance().TownUnlockPlaceSO.Rows())
+            for (int32_t place : row.TownPlaces)
+                if (place > 0 && std::find(places.begin(), places.end(), place) == places.end())
+                    places.push_back(place);
+
+    std::vector<engine::Vector3> points;
+    // The castle's body, its front corners up to the top of the wall.
+    const engine::Vector3 c = CastlePrefabs::kCastlePosition;
+    const engine::Vector3 half = CastlePrefabs::kBodySize * 0.5f;
+    const float back = CastlePrefabs::kBodyFrontZ - CastlePrefabs::kBodySize.z;
+    for (float x : {c.x - half.x, c.x + half.x}) {
+        points.push_back({x, 0, back});
+        points.push_back({x, CastlePrefabs::kBodySize.y, CastlePrefabs::kBodyFrontZ});
+    }
+    // Each place's footprint on the ground and the roof above it.
+    const float roof = BattlefieldPalette::TallestBuilding();
+    for (int32_t place : places) {
+        const engine::Vector3 at = GD_Castle::ConvertPositionToVector3ForTownPlace(place);
+        for (float dx : {-kTownPlaceHalfWidth, kTownPlaceHalfWidth})
+            for (float dz : {-kTownPlaceHalfWidth, kTownPlaceHalfWidth}) {
+                points.push_back({at.x + dx, 0, at.z + dz});
+                points.push_back({at.x + dx, roof, at.z + dz});
+            }
+    }
+    return points;
+}
+
+bool BattlefieldView::SeesKeyPoints(const std::vector<engine::Vector3>& points) const {
     const engine::Camera& cam = *camera_;
     engine::Rect r = cam.pixelRect();
     // The places are where units stand: leave room below them for their bodies.
     float bottom = r.y + r.height * kKeyPointBottomInset;
-    for (const engine::Vector3& p : KeyPoints()) {
+    for (const engine::Vector3& p : points) {
         engine::Vector3 s = cam.WorldToScreenPoint(p);
         if (s.z < cam.nearClipPlane() || s.x < r.x || s.x > r.xMax() || s.y < bottom ||
             s.y > r.yMax())
@@ -131,46 +243,60 @@ bool BattlefieldView::FrameCamera() {
     if (!cam) return false;
     framedWidth_ = cam->targetWidth();
     framedHeight_ = cam->targetHeight();
-    // Widen the framed strip until the archers on the wall fit beside it.
-    bool fits = false;
-    for (float extra = 0; extra <= kMaxExtraWidth && !fits; extra += kExtraWidthStep) {
-        auto pitch = cam->FrameLane(kViewXMin - extra, kViewXMax + extra, kViewNearZ, kFarZ,
-                                    kBottomMargin, kTopMargin, kSideMargin);
-        if (!pitch) break;
-        pitch_ = *pitch;
-        fits = SeesKeyPoints();
-    }
-    // Too narrow a screen for the whole lane at the margins: fit the width, and the far end
-    // shows lower down.
-    if (!fits) fits = FrameFromAbove(kNarrowScreenPitch);
-    // Nothing shows every place: the lane itself at least.
-    if (!fits) {
-        if (auto pitch = cam->FrameLane(kViewXMin, kViewXMax, kViewNearZ, kFarZ, kBottomMargin,
-                                        kTopMargin, kSideMargin))
-            pitch_ = *pitch;
-    }
-    FitFieldToView();
+    const std::vector<engine::Vector3> homePoints = HomeKeyPoints();
+    bool fits = Frame({kHomeXMin, kHomeXMax, kHomeNearZ, kHomeFarZ, homePoints}, home_);
+    fits = Frame({kViewXMin, kViewXMax, kViewNearZ, kFarZ, KeyPoints()}, battle_) && fits;
+    if (moving() && fromOtherView_) from_ = PoseOf(view_ == View::Home ? View::Battle : View::Home);
+    ApplyPose();
     return fits;
 }
 
-bool BattlefieldView::FrameFromAbove(float pitchDegrees) {
+bool BattlefieldView::Frame(const Framing& framing, Pose& pose) {
+    engine::Camera& cam = *camera_;
+    // Widen the framed strip until the places at its sides fit beside it.
+    bool fits = false;
+    for (float extra = 0; extra <= kMaxExtraWidth && !fits; extra += kExtraWidthStep) {
+        auto pitch = cam.FrameLane(framing.xMin - extra, framing.xMax + extra, framing.nearZ,
+                                   framing.farZ, kBottomMargin, kTopMargin, kSideMargin);
+        if (!pitch) break;
+        pose.pitch = *pitch;
+        fits = SeesKeyPoints(framing.points);
+    }
+    // Too narrow a screen for the whole strip at the margins: fit the width, and the far end
+    // shows lower down.
+    if (!fits && FrameFromAbove(framing, kNarrowScreenPitch)) {
+        fits = true;
+        pose.pitch = kNarrowScreenPitch;
+    }
+    // Nothing shows every place: the strip itself at least.
+    if (!fits) {
+        if (auto pitch = cam.FrameLane(framing.xMin, framing.xMax, framing.nearZ, framing.farZ,
+                                       kBottomMargin, kTopMargin, kSideMargin))
+            pose.pitch = *pitch;
+    }
+    pose.position = cam.transform().position();
+    pose.rotation = cam.transform().rotation();
+    return fits;
+}
+
+bool BattlefieldView::FrameFromAbove(const Framing& framing, float pitchDegrees) {
     engine::Camera& cam = *camera_;
     cam.SetOrthographic(false);
     cam.transform().SetRotation(engine::Quaternion::Euler(pitchDegrees, 0, 0));
-    // Aimed at the middle of the field, so backing off shows more on every side.
-    const engine::Vector3 aim{(kViewXMin + kViewXMax) * 0.5f, 0, (kViewNearZ + kFarZ) * 0.5f};
+    // Aimed at the middle of the strip, so backing off shows more on every side.
+    const engine::Vector3 aim{(framing.xMin + framing.xMax) * 0.5f, 0,
+                              (framing.nearZ + framing.farZ) * 0.5f};
     const engine::Vector3 forward = cam.transform().forward();
     auto place = [&](float distance) { cam.transform().SetPosition(aim - forward * distance); };
     float lo = 1.0f, hi = 400.0f;
     place(hi);
-    if (!SeesKeyPoints()) return false;
+    if (!SeesKeyPoints(framing.points)) return false;
     for (int i = 0; i < 40; ++i) {
         float mid = 0.5f * (lo + hi);
         place(mid);
-        (SeesKeyPoints() ? hi : lo) = mid;
+        (SeesKeyPoints(framing.points) ? hi : lo) = mid;
     }
     place(hi);
-    pitch_ = pitchDegrees;
     return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The battlefield as the player sees it: the field and the lane on the ground, and the main
-// camera looking from behind the castle down the lane to its far end, kept fitted to the screen.
-// Units that come without a shape of their own are dressed by the palette and their hits and
-// deaths are shown by the effects next to it.
+// camera with two framings kept fitted to the screen: the home view over the castle and the town
+// between battles, and the battle view from behind the castle down the lane. The camera follows
+// the scene's battle manager from one to the other; with no manager in the scene it stays in the
+// battle view. Units that come without a shape of their own are dressed by the palette and
+// their hits and deaths are shown by the effects next to it.
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
@@ -17,6 +19,7 @@
 namespace ramparion {
 
 class BaseCharacterController;
+class GameManager;
 
 class BattlefieldView : public engine::Component {
   public:
@@ -43,8 +46,17 @@ class BattlefieldView : public engine::Component {
     static constexpr float kNarrowScreenPitch = 60.0f;
     static constexpr float kMaxExtraWidth = 6.0f;
     static constexpr float kExtraWidthStep = 0.25f;
+    // The home view keeps the castle and every town place in view, the town in front.
+    static constexpr float kHomeXMin = 6.0f;
+    static constexpr float kHomeXMax = 19.0f;
+    static constexpr float kHomeNearZ = 8.5f;
+    static constexpr float kHomeFarZ = 36.0f;
+    // Between the views, on the real clock so the battle's speed and pause leave it alone.
+    static constexpr float kMoveSeconds = 0.8f;
     static constexpr int32_t kGroundLayer = 11;
     static constexpr const char* kCameraName = "Main Camera";
+
+    enum class View { Home, Battle };
 
     void Awake() override;
     void OnDestroy() override;
@@ -52,26 +64,53 @@ class BattlefieldView : public engine::Component {
 
     engine::Camera* camera() const { return camera_.get(); }
     BattlefieldEffects* effects() const { return effects_.get(); }
-    // Pitch of the last framing in degrees.
+    // Pitch of the camera in degrees, between the two framings' while it moves.
     float pitch() const { return pitch_; }
+    // The view the camera is in, or moving to.
+    View view() const { return view_; }
+    bool moving() const { return progress_ < 1; }
 
-    // Fits the camera to its current target size so that the whole lane and every hero, tower
-    // and archer place are in view; the view does it by itself before a picture whenever the
-    // size changed. False when even the widest view leaves a place out (it keeps that view).
+    // Fits both framings to the camera's current target size: the battle view shows the whole
+    // lane and every hero, tower and archer place, the home view the castle and every town place
+    // with its building. The view does it by itself before a picture whenever the size changed,
+    // and a move under way goes on between the new framings. False when even the widest view
+    // leaves a place out of either (it keeps that view).
     bool FrameCamera();
-    // The points that must stay in view: the lane's far corners, the castle, and the outermost
-    // hero, tower and archer places.
+    // Starts the eased move to `view`, or puts the camera there at once.
+    void ShowView(View view, bool instantly = false);
+    // The points the battle view keeps in sight: the lane's far corners, the castle, and the
+    // outermost hero, tower and archer places.
     static const std::vector<engine::Vector3>& KeyPoints();
+    // The points the home view keeps in sight: the castle's corners and every town place the
+    // tables open (the mine's and the storage's always) with the roof of a building on it.
+    static std::vector<engine::Vector3> HomeKeyPoints();
 
     // Gives every initialised unit without a shape its palette shape and hands new units to the
     // effects; returns how many units it saw for the first time.
     int DressNewUnits();
 
   private:
+    struct Pose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        float pitch = 0;
+    };
+    struct Framing {
+        float xMin, xMax, nearZ, farZ;
+        const std::vector<engine::Vector3>& points;
+    };
+
     void Dress(BaseCharacterController& unit);
     void BuildGround();
-    bool SeesKeyPoints() const;
-    bool FrameFromAbove(float pitchDegrees);
+    // Frames the camera for `framing` and leaves it there; false as FrameCamera.
+    bool Frame(const Framing& framing, Pose& pose);
+    bool SeesKeyPoints(const std::vector<engine::Vector3>& points) const;
+    bool FrameFromAbove(const Framing& framing, float pitchDegrees);
+    const Pose& PoseOf(View view) const { return view == View::Home ? home_ : battle_; }
+    // The view the battle manager's state asks for; none without a manager.
+    std::optional<View> WantedView();
+    void Advance(float seconds);
+    void ApplyPose();
     // The field reaches down to the picture's bottom edge, so no background shows under it.
     void FitFieldToView();
 
@@ -82,6 +121,15 @@ class BattlefieldView : public engine::Component {
     int framedWidth_ = 0;
     int framedHeight_ = 0;
     float pitch_ = 0;
+    Pose home_;
+    Pose battle_;
+    // Where the move under way began; the framing of the other view unless a move was cut short.
+    Pose from_;
+    bool fromOtherView_ = true;
+    View view_ = View::Battle;
+    float progress_ = 1;
+    engine::Ref<GameManager> manager_;
+    bool followed_ = false;
     std::unordered_set<int64_t> seen_;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ShapeRenderer.h"
+#include "screens/battlefield/BattlefieldPalette.h"
 #include "screens/town/GoldMine.h"
 #include "screens/town/StorageBuilding.h"
 #include "screens/town/TownBuildingManager.h"
@@ -20,6 +21,7 @@ namespace {
 using Gameplay::Building::Worker;
 
 constexpr float kDigSeconds = 2.0f;
+constexpr engine::Vector3 kWorkerSize{0.4f, 0.9f, 0.4f};
 
 engine::AnimatorControllerPtr WorkerController() {
     static const engine::AnimatorControllerPtr controller = [] {
@@ -39,11 +41,9 @@ engine::AnimatorControllerPtr WorkerController() {
 }
 
 engine::GameObject* BuildingBody(engine::GameObject* parent, const std::string& name,
-                                 engine::Color color) {
+                                 Define::Building building) {
     auto* root = engine::GameObject::Create(name, parent);
-    root->AddComponent<engine::ShapeRenderer>(engine::ShapeKind::Box, color,
-                                              engine::Vector3{2.4f, 2.0f, 2.4f},
-                                              engine::ShapeRenderer::InitialsOf(name));
+    BattlefieldPalette::DressBuilding(*root, building, name);
     return root;
 }
 
@@ -63,18 +63,21 @@ void TownPrefabs::Register(engine::AssetRegistry& registry, const TownBuildingSO
                     return BuildStorage(parent, name);
                 });
                 break;
-            default:
-                registry.RegisterPrefab(row.PrfAddress, [name](engine::GameObject* parent) {
-                    return BuildBuilding(parent, name);
-                });
+            default: {
+                const auto building = static_cast<Define::Building>(row.Id);
+                registry.RegisterPrefab(row.PrfAddress,
+                                        [name, building](engine::GameObject* parent) {
+                                            return BuildBuilding(parent, name, building);
+                                        });
                 break;
+            }
         }
     }
 }
 
 engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent,
                                                const std::string& name) {
-    auto* root = BuildingBody(parent, name, engine::Color::FromRgba32(214, 170, 48));
+    auto* root = BuildingBody(parent, name, Define::Building::GoldMine);
     root->AddComponent<Gameplay::Building::GoldMine>();
     // The workers start by the storage, beside the mine's slot, and walk up to the mine. The
     // offsets are in the world's frame; the template is placed with the buildings' rotation.
@@ -89,14 +92,14 @@ engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent,
 }
 
 engine::GameObject* TownPrefabs::BuildStorage(engine::GameObject* parent, const std::string& name) {
-    auto* root = BuildingBody(parent, name, engine::Color::FromRgba32(150, 104, 60));
+    auto* root = BuildingBody(parent, name, Define::Building::Storage);
     root->AddComponent<Gameplay::Building::StorageBuilding>();
     return root;
 }
 
-engine::GameObject* TownPrefabs::BuildBuilding(engine::GameObject* parent,
-                                               const std::string& name) {
-    return BuildingBody(parent, name, engine::Color::FromRgba32(120, 130, 150));
+engine::GameObject* TownPrefabs::BuildBuilding(engine::GameObject* parent, const std::string& name,
+                                               Define::Building building) {
+    return BuildingBody(parent, name, building);
 }
 
 engine::GameObject* TownPrefabs::BuildWorker(engine::GameObject* parent) {
@@ -106,9 +109,9 @@ engine::GameObject* TownPrefabs::BuildWorker(engine::GameObject* parent) {
     auto* worker = root->AddComponent<Worker>();
     worker->speed = kWorkerSpeed;
     auto* body = engine::GameObject::Create("Body", root);
-    body->AddComponent<engine::ShapeRenderer>(engine::ShapeKind::Capsule,
-                                              engine::Color::FromRgba32(90, 70, 50),
-                                              engine::Vector3{0.4f, 0.9f, 0.4f}, "W");
+    auto* shape = body->AddComponent<engine::ShapeRenderer>(
+        engine::ShapeKind::Capsule, BattlefieldPalette::Worker(), kWorkerSize, "W");
+    shape->SetCenter({0, kWorkerSize.y * 0.5f, 0});
     return root;
 }
 

@@ -3,6 +3,8 @@
 // building table: the gold mine with its workers, the storage, and the other buildings.
 #include <string>
 
+#include "data/config/Define/Building.h"
+
 namespace engine {
 class AssetRegistry;
 class GameObject;
@@ -21,7 +23,9 @@ class TownPrefabs {
 
     static engine::GameObject* BuildGoldMine(engine::GameObject* parent, const std::string& name);
     static engine::GameObject* BuildStorage(engine::GameObject* parent, const std::string& name);
-    static engine::GameObject* BuildBuilding(engine::GameObject* parent, const std::string& name);
+    // Any other building, dressed as its kind.
+    static engine::GameObject* BuildBuilding(engine::GameObject* parent, const std::string& name,
+                                             Define::Building building);
     static engine::GameObject* BuildWorker(engine::GameObject* parent);
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -96,6 +98,48 @@ TEST(BattlefieldPaletteTest, DressedShapeStandsOnTheGroundWithInitials) {
         *engine::GameObject::Create("Boss"), Define::MonsterQuality::Boss, "Rock Golem");
     EXPECT_EQ(boss->color(), BattlefieldPalette::ForMonster(Define::MonsterQuality::Boss));
     EXPECT_FLOAT_EQ(boss->center().y, boss->size().y * 0.5f);
+}
+
+TEST(BattlefieldPaletteTest, TownBuildingsReadApartFromEachOtherAndTheirSurroundings) {
+    using B = Define::Building;
+    const B kinds[] = {B::GoldMine, B::Storage,         B::MonsterLab,
+                       B::Temple,   B::InnovationHouse, B::None};
+    std::vector<engine::Color> colours = {
+        BattlefieldPalette::Field(),  BattlefieldPalette::Lane(),
+        BattlefieldPalette::Sky(),    BattlefieldPalette::ForUnit(CT::Castle, El::None),
+        BattlefieldPalette::Worker(),
+    };
+    const size_t surroundings = colours.size();
+    for (B kind : kinds) colours.push_back(BattlefieldPalette::ForBuilding(kind));
+    // Apart by more than the eye's tolerance in at least one channel, not merely unequal.
+    auto apart = [](engine::Color a, engine::Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.1f;
+    };
+    for (size_t i = surroundings; i < colours.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_TRUE(apart(colours[i], colours[j])) << i << " and " << j;
+
+    float tallest = 0;
+    for (B kind : kinds) {
+        engine::Vector3 size = BattlefieldPalette::BuildingSize(kind);
+        EXPECT_GT(size.x, 1.0f) << static_cast<int>(kind);
+        EXPECT_GT(size.y, 1.0f) << static_cast<int>(kind);
+        // Narrower than the 5 units between neighbouring town places.
+        EXPECT_LT(size.x, 4.0f) << static_cast<int>(kind);
+        tallest = std::max(tallest, size.y);
+    }
+    EXPECT_FLOAT_EQ(BattlefieldPalette::TallestBuilding(), tallest);
+}
+
+TEST(BattlefieldPaletteTest, DressedBuildingStandsOnItsPlaceInItsKindsColour) {
+    engine::Application app;
+    engine::ShapeRenderer* mine = BattlefieldPalette::DressBuilding(
+        *engine::GameObject::Create("Mine"), Define::Building::GoldMine, "Gold Mine");
+    EXPECT_EQ(mine->kind(), engine::ShapeKind::Box);
+    EXPECT_EQ(mine->initials(), "GM");
+    EXPECT_EQ(mine->color(), BattlefieldPalette::ForBuilding(Define::Building::GoldMine));
+    EXPECT_EQ(mine->size(), BattlefieldPalette::BuildingSize(Define::Building::GoldMine));
+    EXPECT_FLOAT_EQ(mine->center().y, mine->size().y * 0.5f);
 }
 
 }  // namespace

@@ -2,15 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "BattlefieldFixture.h"
+#include "battle/GameManager.h"
 #include "battle/controllers/CastlePrefabs.h"
 #include "battle/monsters/MonsterPrefabs.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/FakeClock.h"
+#include "framework/SingletonRegistry.h"
 #include "screens/battlefield/BattlefieldPalette.h"
+#include "screens/town/TownBuildingManager.h"
+#include "screens/town/TownPrefabs.h"
+#include "state/GD_Building.h"
 #include "state/GD_Castle.h"
 #include "state/GD_CastleDefenseUnit.h"
 
@@ -208,6 +217,226 @@ TEST_F(BattlefieldViewTest, DressesOnlyInitialisedUnitsWithoutAShape) {
                                       Define::Elemental::Thera, AttributeStats{}));
     EXPECT_EQ(view->DressNewUnits(), 1);
     EXPECT_NE(pending->gameObject()->GetComponent<ShapeRenderer>(), nullptr);
+}
+
+// What the home view must show: the castle and every town place of the shipped tables, with the
+// roof of a building on it.
+std::vector<Vector3> HomeMustShow() {
+    std::vector<Vector3> points = {CastlePrefabs::kCastlePosition,
+                                   {CastlePrefabs::kCastlePosition.x - 5, 4, 33},
+                                   {CastlePrefabs::kCastlePosition.x + 5, 4, 33}};
+    for (int32_t place : {1000, 1001, 1, 2, 3}) {
+        Vector3 at = GD_Castle::ConvertPositionToVector3ForTownPlace(place);
+        points.push_back(at);
+        points.push_back(at + Vector3{0, BattlefieldPalette::TallestBuilding(), 0});
+    }
+    return points;
+}
+
+class HomeFramingTest : public BattlefieldViewTest,
+                        public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(HomeFramingTest, CastleAndEveryTownPlaceStayOnScreen) {
+    const ScreenCase& c = GetParam();
+    view->ShowView(BattlefieldView::View::Home, true);
+    Render(c.width, c.height);
+    EXPECT_TRUE(view->FrameCamera());
+    for (const Vector3& p : HomeMustShow())
+        EXPECT_TRUE(OnScreen(p, c.width, c.height)) << p.x << ", " << p.y << ", " << p.z;
+    // Seen from the town's side: its places lower on the screen than the castle.
+    EXPECT_LT(ScreenOf(GD_Castle::ConvertPositionToVector3ForTownPlace(1000)).y,
+              ScreenOf(CastlePrefabs::kCastlePosition).y);
+    EXPECT_LT(ScreenOf(GD_Castle::ConvertPositionToVector3ForTownPlace(3)).y,
+              ScreenOf(CastlePrefabs::kCastlePosition).y);
+    // The field reaches under the town down to the picture's lower corners.
+    Render(c.width, c.height);
+    EXPECT_TRUE(Near(target->ReadPixel(2, 1), BattlefieldPalette::Field()));
+    EXPECT_TRUE(Near(target->ReadPixel(c.width - 3, 1), BattlefieldPalette::Field()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomeFramingTest,
+                         ::testing::Values(ScreenCase{"PhoneUpright", 720, 1280},
+                                           ScreenCase{"TallPhone", 1080, 2400},
+                                           ScreenCase{"Tablet", 1536, 2048},
+                                           ScreenCase{"Landscape", 1920, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The camera following a battle manager from the home view to the battle view and back.
+class CameraMoveTest : public BattlefieldViewTest {
+  protected:
+    // Frames of a whole move, rounded up, at the fixed 1/60 s step.
+    static constexpr int kMoveFrames =
+        static_cast<int>(BattlefieldView::kMoveSeconds * 60 + 0.999f);
+
+    CameraMoveTest() {
+        battleAt = camera().transform().position();
+        manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    }
+
+    Vector3 At() { return camera().transform().position(); }
+    void Enter(BattleState state) {
+        manager->SetBattleState(state);
+        app.Step();
+    }
+
+    GameManager* manager = nullptr;
+    Vector3 battleAt;
+};
+
+TEST_F(CameraMoveTest, WithoutAManagerTheViewIsTheBattle) {
+    // Gone before the view's first frame, as in a scene that never had one.
+    engine::DestroyImmediate(manager->gameObject());
+    app.StepFrames(3);
+    EXPECT_EQ(view->view(), BattlefieldView::View::Battle);
+    EXPECT_FALSE(view->moving());
+    EXPECT_TRUE(Vector3::Approximately(At(), battleAt));
+}
+
+TEST_F(CameraMoveTest, FollowsBattleStartAndEndWithAnEasedMove) {
+    // The state the manager is found in is taken at once.
+    Enter(BattleState::Ready);
+    EXPECT_EQ(view->view(), BattlefieldView::View::Home);
+    EXPECT_FALSE(view->moving());
+    const Vector3 homeAt = At();
+    const float homePitch = view->pitch();
+    ASSERT_GT(Vector3::Distance(homeAt, battleAt), 5.0f);
+
+    Enter(BattleState::GoingOn);
+    EXPECT_EQ(view->view(), BattlefieldView::View::Battle);
+    EXPECT_TRUE(view->moving());
+    // Eased: the first frame moves less than an even share of the way.
+    const float whole = Vector3::Distance(homeAt, battleAt);
+    EXPECT_LT(Vector3::Distance(At(), homeAt), whole / kMoveFrames);
+    EXPECT_GT(Vector3::Distance(At(), homeAt), 0.0f);
+
+    app.StepFrames(kMoveFrames / 2 - 1);
+    EXPECT_TRUE(view->moving());
+    EXPECT_NEAR(Vector3::Distance(At(), homeAt), whole / 2, whole * 0.1f);
+    EXPECT_GT(std::abs(view->pitch() - homePitch), 0.0f);
+
+    app.StepFrames(kMoveFrames - kMoveFrames / 2);
+    EXPECT_FALSE(view->moving());
+    EXPECT_TRUE(Vector3::Approximately(At(), battleAt));
+    for (const Vector3& p : BattlefieldView::KeyPoints()) EXPECT_TRUE(OnScreen(p));
+
+    // The end pause keeps the battle in view; back in Ready the camera goes home.
+    Enter(BattleState::Ended);
+    EXPECT_FALSE(view->moving());
+    EXPECT_TRUE(Vector3::Approximately(At(), battleAt));
+    Enter(BattleState::Ready);
+    EXPECT_EQ(view->view(), BattlefieldView::View::Home);
+    app.StepFrames(kMoveFrames);
+    EXPECT_FALSE(view->moving());
+    EXPECT_TRUE(Vector3::Approximately(At(), homeAt));
+    EXPECT_FLOAT_EQ(view->pitch(), homePitch);
+}
+
+struct SpeedCase {
+    const char* name;
+    float timeScale;
+};
+
+class CameraMoveSpeedTest : public CameraMoveTest,
+                            public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(CameraMoveSpeedTest, TakesTheSameRealTimeAtAnyBattleSpeed) {
+    Enter(BattleState::Ready);
+    app.time().SetTimeScale(GetParam().timeScale);
+    Enter(BattleState::GoingOn);
+    app.StepFrames(kMoveFrames - 3);
+    EXPECT_TRUE(view->moving());
+    app.StepFrames(3);
+    EXPECT_FALSE(view->moving());
+    EXPECT_TRUE(Vector3::Approximately(At(), battleAt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, CameraMoveSpeedTest,
+                         ::testing::Values(SpeedCase{"Paused", 0}, SpeedCase{"Normal", 1},
+                                           SpeedCase{"Fast", 1.5f}, SpeedCase{"Fastest", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CameraMoveTest, TurningBackHalfwayGoesOnFromWhereTheCameraIs) {
+    Enter(BattleState::Ready);
+    const Vector3 homeAt = At();
+    Enter(BattleState::GoingOn);
+    app.StepFrames(kMoveFrames / 2);
+    const Vector3 halfway = At();
+    // The battle ends at once (a give-up): no jump back to either end of the move.
+    Enter(BattleState::Ready);
+    EXPECT_LT(Vector3::Distance(At(), halfway), Vector3::Distance(homeAt, battleAt) / 10);
+    app.StepFrames(kMoveFrames);
+    EXPECT_FALSE(view->moving());
+    EXPECT_TRUE(Vector3::Approximately(At(), homeAt));
+}
+
+TEST_F(CameraMoveTest, ResizeDuringAMoveEndsOnTheNewSizesFraming) {
+    Enter(BattleState::Ready);
+    Render(720, 1280);
+    Enter(BattleState::GoingOn);
+    app.StepFrames(kMoveFrames / 3);
+    Render(1920, 1080);
+    EXPECT_TRUE(view->moving());
+    app.StepFrames(kMoveFrames);
+    for (const Vector3& p : BattlefieldView::KeyPoints()) EXPECT_TRUE(OnScreen(p, 1920, 1080));
+
+    Enter(BattleState::Ready);
+    app.StepFrames(kMoveFrames);
+    Render(1080, 2400);
+    for (const Vector3& p : HomeMustShow()) EXPECT_TRUE(OnScreen(p, 1080, 2400));
+}
+
+// The home view over a new game's town: the gold mine and the storage loaded on their places.
+class HomePictureTest : public BattlefieldViewTest {
+  protected:
+    HomePictureTest() {
+        engine::Clock::SetCurrent(clock);
+        TownPrefabs::Register(engine::AssetRegistry::Current(),
+                              DatabaseConfigManager::Instance().TownBuildingSO);
+    }
+    ~HomePictureTest() override {
+        engine::Clock::SetCurrent(nullptr);
+        SingletonRegistry::ResetAllForTest();
+    }
+
+    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
+};
+
+TEST_F(HomePictureTest, TownBuildingsShowInTheirColoursOnTheField) {
+    GameObject* castle = PlaceCastleOfLevel(1);
+    GD_Building::Instance().Buildings = {{1, 1000}, {5, 1001}};
+    TownBuildingManager town;
+    engine::Task<void> loading = town.LoadToMap();
+    for (int i = 0; i < 60 && !loading.IsCompleted(); ++i) app.Step();
+    ASSERT_TRUE(loading.IsCompleted());
+    loading.Result();
+    ASSERT_EQ(town.Buildings().size(), 2u);
+    view->ShowView(BattlefieldView::View::Home, true);
+    Render();
+
+    const Define::Building kinds[] = {Define::Building::GoldMine, Define::Building::Storage};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(town.Buildings()[i]->name());
+        auto* shape = town.Buildings()[i]->GetComponent<ShapeRenderer>();
+        ASSERT_NE(shape, nullptr);
+        // Above the initials, over the heads of the workers.
+        EXPECT_TRUE(Near(ColourOf(*shape, -0.3f), BattlefieldPalette::ForBuilding(kinds[i])));
+        const Vector3 at = town.Buildings()[i]->transform().position();
+        EXPECT_TRUE(OnScreen(at + Vector3{0, shape->size().y, 0}));
+        // Field beside it, not sky.
+        Vector2 beside = ScreenOf(at + Vector3{shape->size().x, 0, 0});
+        EXPECT_TRUE(Near(target->ReadPixel(static_cast<int>(beside.x), static_cast<int>(beside.y)),
+                         BattlefieldPalette::Field()));
+    }
+    // The mine and the storage apart and the castle beyond them.
+    EXPECT_FALSE(
+        Near(BattlefieldPalette::ForBuilding(kinds[0]), BattlefieldPalette::ForBuilding(kinds[1])));
+    auto* castleShape = castle->GetComponent<ShapeRenderer>();
+    ASSERT_NE(castleShape, nullptr);
+    EXPECT_TRUE(
+        Near(ColourOf(*castleShape),
+             BattlefieldPalette::ForUnit(Define::CharacterType::Castle, Define::Elemental::None)));
+    EXPECT_GT(ScreenOf(castle->transform().position()).y,
+              ScreenOf(town.Buildings()[1]->transform().position()).y);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TownFixture.h"
+#include "engine/render/ShapeRenderer.h"
+#include "screens/battlefield/BattlefieldPalette.h"
 #include "screens/town/GoldMine.h"
 #include "screens/town/StorageBuilding.h"
 #include "screens/town/TownBuildingManager.h"
@@ -26,6 +28,31 @@ TEST_F(TownTemplates, EveryTableRowHasATemplateWithItsWorkingPart) {
                   row.Id == 5);
         EXPECT_EQ(copy->GetComponentsInChildren<Worker>().size(),
                   row.Id == 1 ? static_cast<size_t>(TownPrefabs::kWorkersPerMine) : 0u);
+    }
+}
+
+TEST_F(TownTemplates, EveryBuildingStandsOnItsPlaceInItsKindsColourWithItsInitials) {
+    struct Case {
+        int32_t id;
+        const char* initials;
+    };
+    auto& registry = engine::AssetRegistry::Current();
+    for (const Case& c : {Case{1, "GM"}, Case{5, "ST"}, Case{3, "TE"}, Case{2, "ML"}}) {
+        const auto kind = static_cast<Define::Building>(c.id);
+        SCOPED_TRACE(c.initials);
+        auto* copy = registry.Instantiate(tables->TownBuildingSO.GetById(c.id).PrfAddress);
+        auto* shape = copy->GetComponent<engine::ShapeRenderer>();
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->color(), BattlefieldPalette::ForBuilding(kind));
+        EXPECT_EQ(shape->size(), BattlefieldPalette::BuildingSize(kind));
+        EXPECT_FLOAT_EQ(shape->center().y, shape->size().y * 0.5f);
+        EXPECT_EQ(shape->initials(), c.initials);
+        for (auto* worker : copy->GetComponentsInChildren<Worker>()) {
+            auto* body = worker->gameObject()->GetComponentInChildren<engine::ShapeRenderer>();
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ(body->color(), BattlefieldPalette::Worker());
+            EXPECT_FLOAT_EQ(body->center().y, body->size().y * 0.5f);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/BaseCharacterController.h"
 #include "battle/GameAccessVariable.h"
+#include "battle/attack/AreaBlowEvents.h"
 #include "battle/attack/IResourceCollectManager.h"
 #include "battle/controllers/CastleController.h"
 #include "battle/skills/SkillHelper.h"
@@ -65,6 +66,7 @@ std::vector<BaseCharacterController*> HitRules::AreaStrike(
         dealer.DealDMG(*target, isCrit, dmgMultiX);
         SkillHelper::ApplySideEffects(target, &sideEffects);
     }
+    AreaBlowEvents::Raise(position, radius);
     return targets;
 }
 

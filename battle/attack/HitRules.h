@@ -31,7 +31,9 @@ class HitRules {
     static float CovertRate(const SkillMetas& metas);
 
     // The hit enemy (when given) first, then live monsters within the radius up to maxEnemies in
-    // all; each takes the one crit result and then the side effects. Returns the targets hit.
+    // all; each takes the one crit result and then the side effects. Then the blow is announced
+    // on AreaBlowEvents, hit or miss, so every area blow of weapons and heads can be seen.
+    // Returns the targets hit.
     static std::vector<BaseCharacterController*> AreaStrike(
         const DMGDealer& dealer, engine::Vector3 position, BaseCharacterController* hitEnemy,
         float radius, int32_t maxEnemies, bool isCrit, float dmgMultiX,

@@ -98,8 +98,9 @@ engine::GameObject* BulletPrefabs::BuildLightningBeam(engine::GameObject* parent
 
 engine::GameObject* BulletPrefabs::BuildExplosion(engine::GameObject* parent) {
     engine::GameObject* root = engine::GameObject::Create("Explosion", parent);
+    constexpr float d = 2 * kExplosionRadius;
     root->AddComponent<engine::ShapeRenderer>(engine::ShapeKind::Circle, kExplosionColor,
-                                              engine::Vector3{2, 2, 2});
+                                              engine::Vector3{d, d, d});
     return root;
 }
 

@@ -22,6 +22,8 @@ class BulletPrefabs {
 
     // Radius of a bullet's trigger sphere.
     static constexpr float kBulletRadius = 0.15f;
+    // The explosion template's radius; a blast scales it to the radius it strikes.
+    static constexpr float kExplosionRadius = 1.0f;
 
     static void Register(engine::AssetRegistry& registry);
 

@@ -1,6 +1,7 @@
 #include "battle/bullets/RocketHead.h"
 
 #include "battle/BaseCharacterController.h"
+#include "battle/bullets/BulletPrefabs.h"
 #include "battle/bullets/RocketSerializeData.h"
 
 namespace ramparion {
@@ -17,8 +18,11 @@ void RocketHead::HitEnemy(BaseCharacterController& hitEnemy) {
 
 void RocketHead::Explode(engine::Vector3 position) {
     AttackAoE(position, nullptr, false);
-    if (prfExplosion)
-        explosion = prfExplosion->Instantiate(position, engine::Quaternion::identity());
+    if (!prfExplosion) return;
+    explosion = prfExplosion->Instantiate(position, engine::Quaternion::identity());
+    // The blast shows as far as it strikes.
+    float scale = AoERadius > 0 ? AoERadius / BulletPrefabs::kExplosionRadius : 0.0f;
+    explosion->transform().SetLocalScale(engine::Vector3::one() * scale);
 }
 
 void RocketHead::DestroyExplosion() {

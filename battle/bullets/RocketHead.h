@@ -1,6 +1,7 @@
 #pragma once
 // A rocket's head: an explosion at the first monster or the ground it touches, striking the area
-// without a crit, leaving an explosion object that goes 1.5 s after the rocket is put away.
+// without a crit, leaving an explosion object as wide as the blast that goes 1.5 s after the
+// rocket is put away.
 #include <memory>
 
 #include "battle/bullets/BaseAoEBulletHead.h"

@@ -1,9 +1,15 @@
 #include "screens/battlefield/BattlefieldEffects.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <vector>
 
 #include "battle/BaseCharacterController.h"
 #include "battle/CharacterCanBeAttackSerializeData.h"
+#include "battle/attack/AreaBlowEvents.h"
+#include "engine/anim/LineRenderer.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -35,6 +41,21 @@ float SizeOf(engine::GameObject& unit) {
 }
 
 }  // namespace
+
+void BattlefieldEffects::Awake() {
+    engine::Ref<BattlefieldEffects> self(this);
+    engine::Application::Current().Service<AreaBlowEvents>().OnAreaBlow.Add(
+        [self](engine::Vector3 centre, float radius) {
+            if (self) self->ShowArea(centre, radius);
+        },
+        this, kWatchKey);
+}
+
+void BattlefieldEffects::OnDestroy() {
+    if (!engine::Application::HasCurrent()) return;
+    if (auto* blows = engine::Application::Current().FindService<AreaBlowEvents>())
+        blows->OnAreaBlow.RemoveAll(this);
+}
 
 bool BattlefieldEffects::Watch(BaseCharacterController& unit) {
     StatsModule* stats = unit.StatsModule();
@@ -85,11 +106,20 @@ engine::GameObject* BattlefieldEffects::ShowHit(engine::Vector3 at) {
 }
 
 engine::GameObject* BattlefieldEffects::ShowArea(engine::Vector3 centre, float radius) {
-    engine::GameObject* go = Spawn("AreaEffect", centre);
-    float d = 2 * (radius > 0 ? radius : 0.5f);
-    auto* shape = go->AddComponent<engine::ShapeRenderer>(
-        engine::ShapeKind::Ground, BattlefieldPalette::AreaEffect(), engine::Vector3{d, 0, d});
-    shape->SetSortingOrder(kEffectSortingOrder);
+    engine::GameObject* go = Spawn("AreaEffect", {centre.x, kRingLift, centre.z});
+    float r = radius > 0 ? radius : 0.5f;
+    // In the object's space, so the flash's growth widens the ring.
+    std::vector<engine::Vector3> ring;
+    ring.reserve(kRingSegments + 1);
+    for (int i = 0; i <= kRingSegments; ++i) {
+        float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kRingSegments;
+        ring.push_back({r * std::cos(a), 0, r * std::sin(a)});
+    }
+    auto* line = go->AddComponent<engine::LineRenderer>();
+    line->SetUseWorldSpace(false);
+    line->SetPositions(std::move(ring));
+    line->startWidth = line->endWidth = std::clamp(0.1f * r, 0.1f, 0.4f);
+    line->startColor = line->endColor = BattlefieldPalette::AreaEffect();
     go->AddComponent<BattlefieldFlash>(kAreaSeconds, 0.3f, 1.0f);
     return go;
 }

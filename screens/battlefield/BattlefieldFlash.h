@@ -1,6 +1,7 @@
 #pragma once
-// A short-lived effect shape (a hit, a blast, a death): it grows from one size to another while
-// fading out, then removes its object.
+// A short-lived effect shape or line (a hit, a blast, a death, an area ring): it grows from one
+// size to another while fading out, then removes its object.
+#include "engine/anim/LineRenderer.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -27,7 +28,10 @@ class BattlefieldFlash : public engine::Component {
     float endScale_;
     float elapsed_ = 0;
     float startAlpha_ = 1;
+    float lineStartAlpha_ = 1;
+    float lineEndAlpha_ = 1;
     engine::Ref<engine::ShapeRenderer> shape_;
+    engine::Ref<engine::LineRenderer> line_;
 };
 
 }  // namespace ramparion

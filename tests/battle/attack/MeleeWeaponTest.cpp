@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "battle/attack/AoEOnChanceMeleeWeapon.h"
+#include "battle/attack/AreaBlowEvents.h"
 #include "battle/attack/AttackTestSupport.h"
 #include "battle/attack/GoldStealMeleeWeapon.h"
 #include "battle/attack/HPStealMeleeWeapon.h"
+#include "battle/attack/HitRules.h"
 #include "battle/attack/MeleeAttackModule.h"
 #include "battle/attack/PrimaryMeleeWeapon.h"
 #include "battle/attack/SkillMeleeWeapon.h"
@@ -147,6 +149,59 @@ TEST_F(MeleeWeaponTest, GoldStealTruncatesAndHPStealIsCappedByTheHPLeft) {
     EXPECT_FLOAT_EQ(castle->StatsModule()->HP(), 204);
     Make<HPStealMeleeWeapon>({})->Attack(*row[1]);
     EXPECT_FLOAT_EQ(castle->StatsModule()->HP(), 204) << "no DAD, no healing";
+}
+
+TEST_F(MeleeWeaponTest, OnlyAnAreaBlowIsAnnouncedOnceWithItsCentreAndRadius) {
+    struct Blow {
+        Vector3 centre;
+        float radius;
+    };
+    std::vector<Blow> blows;
+    app.Service<AreaBlowEvents>().OnAreaBlow.Add([&blows](Vector3 centre, float radius) {
+        blows.push_back({centre, radius});
+    });
+
+    struct Case {
+        const char* what;
+        std::shared_ptr<BaseMeleeWeapon> weapon;
+        size_t blows;
+    };
+    const Case cases[] = {
+        {"primary", Make<PrimaryMeleeWeapon>({{"AoERadius", "3"}}), 0},
+        {"skill", Make<SkillMeleeWeapon>({{"AoERadius", "3"}}), 0},
+        {"gold steal", Make<GoldStealMeleeWeapon>({{"DAD", "10"}}), 0},
+        {"HP steal", Make<HPStealMeleeWeapon>({{"DAD", "10"}}), 0},
+        {"area on chance 0 strikes one",
+         Make<AoEOnChanceMeleeWeapon>({{"AoERadius", "3"}, {"Chance", "0"}}), 0},
+        {"area on chance 100", Make<AoEOnChanceMeleeWeapon>({{"AoERadius", "2.5"}}), 1},
+        // Still an area blow, though the count leaves room for the target only.
+        {"area, EnemyCount 1",
+         Make<AoEOnChanceMeleeWeapon>({{"AoERadius", "0.75"}, {"EnemyCount", "1"}}), 1},
+    };
+    for (const Case& c : cases) {
+        blows.clear();
+        c.weapon->Attack(*row[2]);
+        ASSERT_EQ(blows.size(), c.blows) << c.what;
+        if (c.blows == 0) continue;
+        EXPECT_EQ(blows[0].centre, row[2]->transform().position()) << c.what;
+        EXPECT_FLOAT_EQ(blows[0].radius, HitRules::RequiredFloat(c.weapon->Metas(), "AoERadius"))
+            << c.what;
+    }
+
+    // Every blow is seen, not only the first one.
+    auto area = Make<AoEOnChanceMeleeWeapon>({{"AoERadius", "4"}});
+    blows.clear();
+    area->Attack(*row[0]);
+    area->Attack(*row[3]);
+    ASSERT_EQ(blows.size(), 2u);
+    EXPECT_EQ(blows[0].centre, row[0]->transform().position());
+    EXPECT_EQ(blows[1].centre, row[3]->transform().position());
+}
+
+TEST_F(MeleeWeaponTest, AnAreaBlowNobodyWatchesMakesNoListenerPlace) {
+    Make<AoEOnChanceMeleeWeapon>({{"AoERadius", "2"}})->Attack(*row[1]);
+    EXPECT_EQ(app.FindService<AreaBlowEvents>(), nullptr);
+    EXPECT_GT(Lost(*row[0]), 0) << "the blow itself still lands";
 }
 
 TEST_F(MeleeWeaponTest, AreaWeaponRefusesBadMetas) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
+#include "battle/attack/AreaBlowEvents.h"
 #include "battle/attack/AttackTestSupport.h"
 #include "battle/bullets/AoEOnCritBulletHead.h"
 #include "battle/bullets/AoEOnHitBulletHead.h"
@@ -19,6 +23,7 @@
 #include "battle/bullets/RocketHead.h"
 #include "battle/bullets/RocketSerializeData.h"
 #include "battle/bullets/SkillBulletHead.h"
+#include "engine/render/ShapeRenderer.h"
 
 namespace ramparion::battle_test {
 namespace {
@@ -106,6 +111,84 @@ TEST_F(BulletHeadTest, RocketStrikesWithoutAHitEnemySoEnemyCountIsTheWholeBlast)
     ground->HitGround({30, 0, 30});  // far from everyone
     EXPECT_EQ(HitCount(), 3);
     EXPECT_TRUE(ground->explosion);
+}
+
+TEST_F(BulletHeadTest, EveryAreaStrikeOfAHeadIsAnnouncedWhereItLands) {
+    Row(3);
+    std::vector<std::pair<Vector3, float>> blows;
+    app.Service<AreaBlowEvents>().OnAreaBlow.Add(
+        [&blows](Vector3 centre, float radius) { blows.emplace_back(centre, radius); });
+    RocketSerializeData data;
+    data.PrfExplosion = std::make_shared<const engine::Prefab>(BulletPrefabs::kExplosion,
+                                                               &BulletPrefabs::BuildExplosion);
+    const SkillMetas area{{"AoERadius", "1.5"}};
+    const Vector3 field{30, 0, 30};  // far from every monster
+    struct Case {
+        const char* what;
+        bool crit;
+        std::function<void()> shot;
+        std::vector<Vector3> centres;
+    };
+    const Vector3 at1 = row[1]->transform().position();
+    const Case cases[] = {
+        {"area on hit",
+         false,
+         [&] { MakeHead<AoEOnHitBulletHead>(area)->HitEnemy(*row[1]); },
+         {at1}},
+        {"area on crit without a crit",
+         false,
+         [&] { MakeHead<AoEOnCritBulletHead>(area)->HitEnemy(*row[1]); },
+         {}},
+        {"area on crit with a crit",
+         true,
+         [&] { MakeHead<AoEOnCritBulletHead>(area)->HitEnemy(*row[1]); },
+         {at1}},
+        {"rocket on a monster",
+         false,
+         [&] { MakeHead<RocketHead>(area, &data)->HitEnemy(*row[1]); },
+         {at1}},
+        {"rocket on empty ground",
+         false,
+         [&] { MakeHead<RocketHead>(area, &data)->HitGround(field); },
+         {field}},
+        {"area heads ignore the ground",
+         false,
+         [&] { MakeHead<AoEOnHitBulletHead>(area)->HitGround(field); },
+         {}},
+        {"chain lightning is no area blow",
+         false,
+         [&] {
+             MakeHead<LightningArrowHead>({{"AoERadius", "1.5"}, {"NearbyCount", "2"}}, nullptr)
+                 ->HitEnemy(*row[1]);
+         },
+         {}},
+        {"skill head", false, [&] { MakeHead<SkillBulletHead>(area)->HitEnemy(*row[1]); }, {}},
+    };
+    for (const Case& c : cases) {
+        blows.clear();
+        tower->StatsModule()->SelfStats.CritRate = c.crit ? 100 : 0;
+        c.shot();
+        ASSERT_EQ(blows.size(), c.centres.size()) << c.what;
+        for (size_t i = 0; i < blows.size(); ++i) {
+            EXPECT_TRUE(Vector3::Approximately(blows[i].first, c.centres[i])) << c.what;
+            EXPECT_FLOAT_EQ(blows[i].second, 1.5f) << c.what;
+        }
+    }
+}
+
+TEST_F(BulletHeadTest, RocketExplosionIsAsWideAsItsBlast) {
+    RocketSerializeData data;
+    data.PrfExplosion = std::make_shared<const engine::Prefab>(BulletPrefabs::kExplosion,
+                                                               &BulletPrefabs::BuildExplosion);
+    for (float radius : {0.5f, 2.0f, 5.0f}) {
+        auto rocket = MakeHead<RocketHead>({{"AoERadius", std::to_string(radius)}}, &data);
+        rocket->HitGround({20, 0, 45});
+        ASSERT_TRUE(rocket->explosion) << radius;
+        auto* shape = rocket->explosion->GetComponent<engine::ShapeRenderer>();
+        ASSERT_NE(shape, nullptr);
+        EXPECT_NEAR(shape->size().x * rocket->explosion->transform().lossyScale().x / 2, radius,
+                    1e-4f);
+    }
 }
 
 TEST_F(BulletHeadTest, AoEOnCritStrikesTheAreaOnlyOnACrit) {

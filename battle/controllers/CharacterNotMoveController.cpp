@@ -19,7 +19,6 @@ namespace ramparion {
 namespace {
 
 constexpr const char* kAttack = "Attack";
-constexpr const char* kWaitToAttack = "WaitToAttack";
 
 }  // namespace
 
@@ -66,8 +65,7 @@ void CharacterNotMoveController::Init(const GameData::Character& record,
     range->OnEnemyExit.Add([this](BaseCharacterController* e) { AttackRange_OnDieOrExit(e); },
                            this);
 
-    if (!animator_) throw std::runtime_error("Cannot find animation clip: Attack");
-    clipAttackLength_ = CharacterControllerHelper::GetClipAttackLength(*animator_);
+    InitAttackClip();
     if (auto* data = self.GetComponent<CharacterCanAttackSerializeData>()) {
         audioAttack_ = CharacterControllerHelper::AddAttackAudioSource(self, data->AudioClipAttack);
     }
@@ -129,8 +127,7 @@ void CharacterNotMoveController::OnDangerousMonstersExist() {
 void CharacterNotMoveController::EnterAttackState() {
     attackModule_->Enemies.clear();
     currentState_ = State::Attack;
-    CharacterControllerHelper::SetAnimatorSpeed(*animator_, statsModule_->ATKSpeed(),
-                                                clipAttackLength_, timeWaitToAttack_);
+    RetimeAttack();
 }
 
 void CharacterNotMoveController::State_IdleToAttack() {
@@ -145,50 +142,11 @@ void CharacterNotMoveController::State_AttackToIdle() {
     attackModule_->Enemies.clear();
 }
 
-void CharacterNotMoveController::StopWaitToAttack() {
-    if (!isWaitToAttack_) return;
-    animator_->SetBool(kWaitToAttack, false);
-    StopRoutine(waitToAttack_);
-    waitToAttack_ = {};
-    isWaitToAttack_ = false;
-}
-
 void CharacterNotMoveController::AnimationEvent_OnAttack() {
     if (attackModule_->Enemies.empty()) return;
     // Templates without a sound still carry the data component of their bullet.
     if (engine::AudioSource* source = audioAttack_.get(); source && source->clip()) source->Play();
     attackModule_->Attack();
-}
-
-void CharacterNotMoveController::AnimationEvent_OnAttackCompleted() {
-    if (timeWaitToAttack_ <= 0) return;
-    animator_->SetBool(kWaitToAttack, true);
-    isWaitToAttack_ = true;
-    waitToAttack_ = StartRoutine(WaitToAttackRt());
-}
-
-engine::Routine CharacterNotMoveController::WaitToAttackRt() {
-    co_await engine::WaitForSeconds(timeWaitToAttack_);
-    animator_->SetBool(kWaitToAttack, false);
-    isWaitToAttack_ = false;
-    waitToAttack_ = {};
-}
-
-bool CharacterNotMoveController::OnAnimationEvent(std::string_view functionName) {
-    if (functionName == "AnimationEvent_OnAttack") {
-        AnimationEvent_OnAttack();
-        return true;
-    }
-    if (functionName == "AnimationEvent_OnAttackCompleted") {
-        AnimationEvent_OnAttackCompleted();
-        return true;
-    }
-    return false;
-}
-
-void CharacterNotMoveController::RetimeAttack() {
-    CharacterControllerHelper::SetAnimatorSpeed(*animator_, statsModule_->ATKSpeed(),
-                                                clipAttackLength_, timeWaitToAttack_);
 }
 
 void CharacterNotMoveController::OnSkillEffectChanged(const BaseSkillEffectPtr& effect) {

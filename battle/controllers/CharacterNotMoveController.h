@@ -3,25 +3,21 @@
 // in its range, monsters in the castle's danger zone first, and its skills while a battle runs.
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <vector>
 
-#include "battle/BaseCharacterController.h"
 #include "battle/BattleMode.h"
 #include "battle/EnemyInAttackRangeDetection.h"
 #include "battle/attack/MultiEnemiesAimedBulletAttackModule.h"
+#include "battle/controllers/CharacterCanAttackController.h"
 #include "data/config/Define/BattleEndStatus.h"
-#include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Routine.h"
 #include "state/records/Character.h"
 
 namespace ramparion {
 
 class GameManager;
 
-class CharacterNotMoveController : public BaseCharacterController,
-                                   public engine::IAnimationEventReceiver {
+class CharacterNotMoveController : public CharacterCanAttackController {
   public:
     enum class State : int32_t { Idle = 0, Attack = 1, Spell = 2 };
 
@@ -43,8 +39,6 @@ class CharacterNotMoveController : public BaseCharacterController,
     const std::vector<engine::Ref<BaseCharacterController>>& EnemiesInAttackRange() const;
 
     State currentState() const { return currentState_; }
-    bool isWaitToAttack() const { return isWaitToAttack_; }
-    float timeWaitToAttack() const { return timeWaitToAttack_; }
     MultiEnemiesAimedBulletAttackModule* attackModule() const { return attackModule_.get(); }
     EnemyInAttackRangeDetection* enemyInAttackRangeDetection() const {
         return enemyInAttackRangeDetection_.get();
@@ -53,9 +47,7 @@ class CharacterNotMoveController : public BaseCharacterController,
 
     virtual void State_IdleToAttack();
     virtual void State_AttackToIdle();
-    virtual void AnimationEvent_OnAttack();
-    virtual void AnimationEvent_OnAttackCompleted();
-    bool OnAnimationEvent(std::string_view functionName) override;
+    void AnimationEvent_OnAttack() override;
 
   protected:
     void Update() override;
@@ -64,9 +56,6 @@ class CharacterNotMoveController : public BaseCharacterController,
 
   private:
     void Retarget();
-    void StopWaitToAttack();
-    engine::Routine WaitToAttackRt();
-    void RetimeAttack();
     void AttackRange_OnEnter(BaseCharacterController* enemy);
     void AttackRange_OnDieOrExit(BaseCharacterController* enemy);
     void OnSkillEffectChanged(const BaseSkillEffectPtr& effect);
@@ -80,10 +69,6 @@ class CharacterNotMoveController : public BaseCharacterController,
     engine::Ref<EnemyInAttackRangeDetection> enemyInAttackRangeDetection_;
     engine::Ref<GameManager> gameManager_;
     engine::Ref<engine::AudioSource> audioAttack_;
-    float clipAttackLength_ = 0;
-    float timeWaitToAttack_ = 0;
-    bool isWaitToAttack_ = false;
-    engine::RoutineHandle waitToAttack_{};
 };
 
 }  // namespace ramparion

@@ -29,7 +29,6 @@ constexpr int32_t kSummonUnitLayer = 10;
 
 constexpr const char* kMove = "Move";
 constexpr const char* kAttack = "Attack";
-constexpr const char* kWaitToAttack = "WaitToAttack";
 constexpr const char* kDie = "Die";
 constexpr const char* kStun = "Stun";
 
@@ -111,8 +110,7 @@ void MonsterController::Init(int32_t characterId, int32_t level) {
     range->OnEnemyExit.Add([this](BaseCharacterController* e) { AttackRange_OnDieOrExit(e); },
                            this);
 
-    if (!animator_) throw std::runtime_error("Cannot find animation clip: Attack");
-    clipAttackLength_ = CharacterControllerHelper::GetClipAttackLength(*animator_);
+    InitAttackClip();
     clipDieLength_ = CharacterControllerHelper::GetClipDieLength(*animator_);
 
     // Bosses get no effect manager, so neither skill effects nor side effects reach them.
@@ -189,14 +187,6 @@ void MonsterController::SetMoveToCastleOrNextEnemy() {
     }
 }
 
-void MonsterController::StopWaitToAttack() {
-    if (!isWaitToAttack_) return;
-    StopRoutine(waitToAttack_);
-    waitToAttack_ = {};
-    if (animator_) animator_->SetBool(kWaitToAttack, false);
-    isWaitToAttack_ = false;
-}
-
 void MonsterController::State_CommonToMove() {
     if (currentState_ == State::Die) return;
     currentState_ = State::Move;
@@ -209,8 +199,7 @@ void MonsterController::State_CommonToMove() {
 void MonsterController::State_CommonToAttack() {
     if (currentState_ == State::Die) return;
     currentState_ = State::Attack;
-    CharacterControllerHelper::SetAnimatorSpeed(*animator_, statsModule_->ATKSpeed(),
-                                                clipAttackLength_, timeWaitToAttack_);
+    RetimeAttack();
     animator_->SetBool(kMove, false);
     animator_->SetBool(kWaitToAttack, false);
     animator_->SetBool(kAttack, true);
@@ -293,8 +282,7 @@ void MonsterController::OnSkillEffectChanged(const BaseSkillEffectPtr& effect, b
     if (!boostEffect || !boostEffect->TheBoost || currentState_ == State::Die) return;
     const std::string& attribute = boostEffect->TheBoost->Attribute;
     if (attribute == "ATKSpeed") {
-        CharacterControllerHelper::SetAnimatorSpeed(*animator_, statsModule_->ATKSpeed(),
-                                                    clipAttackLength_, timeWaitToAttack_);
+        RetimeAttack();
     } else if (attribute == "Stun" || attribute == "Freeze") {
         PublishEffect(attribute, added);
         if (added)
@@ -358,29 +346,8 @@ void MonsterController::AnimationEvent_OnAttack() {
 }
 
 void MonsterController::AnimationEvent_OnAttackCompleted() {
-    if (currentState_ == State::Die || timeWaitToAttack_ <= 0) return;
-    animator_->SetBool(kWaitToAttack, true);
-    isWaitToAttack_ = true;
-    waitToAttack_ = StartRoutine(WaitToAttackRt());
-}
-
-engine::Routine MonsterController::WaitToAttackRt() {
-    co_await engine::WaitForSeconds(timeWaitToAttack_);
-    animator_->SetBool(kWaitToAttack, false);
-    isWaitToAttack_ = false;
-    waitToAttack_ = {};
-}
-
-bool MonsterController::OnAnimationEvent(std::string_view functionName) {
-    if (functionName == "AnimationEvent_OnAttack") {
-        AnimationEvent_OnAttack();
-        return true;
-    }
-    if (functionName == "AnimationEvent_OnAttackCompleted") {
-        AnimationEvent_OnAttackCompleted();
-        return true;
-    }
-    return false;
+    if (currentState_ == State::Die) return;
+    CharacterCanAttackController::AnimationEvent_OnAttackCompleted();
 }
 
 void MonsterController::OnBattleEnd(Define::BattleEndStatus, BattleMode, int32_t, bool) {

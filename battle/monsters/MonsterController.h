@@ -4,24 +4,21 @@
 // stun, freeze, slow and knockback, and dies.
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
-#include "battle/BaseCharacterController.h"
 #include "battle/BattleMode.h"
 #include "battle/EnemyDetection.h"
 #include "battle/EnemyInAttackRangeDetectionForMonster.h"
 #include "battle/attack/SingleEnemyAttackModule.h"
+#include "battle/controllers/CharacterCanAttackController.h"
 #include "battle/monsters/Monster.h"
 #include "data/config/Define/BattleEndStatus.h"
-#include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/core/Math.h"
-#include "engine/core/Routine.h"
 
 namespace ramparion {
 
 class GameManager;
 
-class MonsterController : public BaseCharacterController, public engine::IAnimationEventReceiver {
+class MonsterController : public CharacterCanAttackController {
   public:
     enum class State : int32_t { Idle = 0, Move = 1, Attack = 2, Die = 3, Stun = 4 };
 
@@ -44,8 +41,6 @@ class MonsterController : public BaseCharacterController, public engine::IAnimat
 
     State currentState() const { return currentState_; }
     bool isStun() const { return isStun_; }
-    bool isWaitToAttack() const { return isWaitToAttack_; }
-    float timeWaitToAttack() const { return timeWaitToAttack_; }
     // World units per second over the last frame; bullets aim ahead with it.
     engine::Vector3 Velocity() const { return velocity_; }
     SingleEnemyAttackModule* attackModule() const { return attackModule_.get(); }
@@ -54,9 +49,8 @@ class MonsterController : public BaseCharacterController, public engine::IAnimat
         return enemyInAttackRangeDetection_.get();
     }
 
-    void AnimationEvent_OnAttack();
-    void AnimationEvent_OnAttackCompleted();
-    bool OnAnimationEvent(std::string_view functionName) override;
+    void AnimationEvent_OnAttack() override;
+    void AnimationEvent_OnAttackCompleted() override;
 
     GameData::Monster MonsterData;
     // Drawn at Init: this monster ignores defenders and goes for the castle only.
@@ -72,8 +66,6 @@ class MonsterController : public BaseCharacterController, public engine::IAnimat
     void State_AnyToStun();
     void State_StunCompleted();
     void SetMoveToCastleOrNextEnemy();
-    void StopWaitToAttack();
-    engine::Routine WaitToAttackRt();
 
     void Self_OnDied(engine::GameObject* self);
     void Self_OnHPChanged(engine::GameObject* self, float change, float current);
@@ -96,11 +88,7 @@ class MonsterController : public BaseCharacterController, public engine::IAnimat
     engine::Ref<EnemyInAttackRangeDetectionForMonster> enemyInAttackRangeDetection_;
     engine::Ref<GameManager> gameManager_;
     float clipDieLength_ = 0;
-    float clipAttackLength_ = 0;
-    float timeWaitToAttack_ = 0;
-    bool isWaitToAttack_ = false;
     bool isStun_ = false;
-    engine::RoutineHandle waitToAttack_{};
     engine::Vector3 prevPosition_{};
     engine::Vector3 velocity_{};
 };

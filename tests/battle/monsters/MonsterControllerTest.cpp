@@ -266,6 +266,16 @@ TEST_F(MonsterControllerTest, DeathInThePostAttackPauseStopsIt) {
     EXPECT_EQ(m->animator()->currentStateName(), "Die");
 }
 
+TEST_F(MonsterControllerTest, AClipEndingAfterDeathStartsNoPause) {
+    MonsterController* m = AttackingTheCastle();
+    Afflict(m, Effect("ATKSpeed", -50, 10));
+    ASSERT_GT(m->timeWaitToAttack(), 0);
+    m->StatsModule()->TakeDMG(1000, Define::Elemental::None);
+    EXPECT_TRUE(m->OnAnimationEvent("AnimationEvent_OnAttackCompleted"));
+    EXPECT_FALSE(m->isWaitToAttack());
+    EXPECT_FALSE(Bool(m, "WaitToAttack"));
+}
+
 TEST_F(MonsterControllerTest, ADefenderHunterWalksToTheLeaderAndTurnsToTheCastleWhenItDies) {
     TestUnit* leader = MakeLeader({12, 0, 36}, 20);
     MonsterController* m = Spawn(kGrunt, {12, 0, 44}, false);

@@ -128,7 +128,7 @@ void BattlefieldView::ShowView(View view, bool instantly) {
         ApplyPose();
         return;
     }
-    if (view == view_ && !moving()) return;
+    if (view == view_ || !camera_) return;
     if (moving()) {
         // Turning back halfway: start from where the camera is now.
         from_ = {camera_->transform().position(), camera_->transform().rotation(), pitch_};

@@ -2,9 +2,10 @@
 // The battlefield as the player sees it: the field and the lane on the ground, and the main
 // camera with two framings kept fitted to the screen: the home view over the castle and the town
 // between battles, and the battle view from behind the castle down the lane. The camera follows
-// the scene's battle manager from one to the other; with no manager in the scene it stays in the
-// battle view. Units that come without a shape of their own are dressed by the palette and
-// their hits and deaths are shown by the effects next to it.
+// the scene's battle manager from one to the other. It starts in the home view, where the game
+// scene opens, and without a manager (tools, tests) stays where it was last put. Units that come
+// without a shape of their own are dressed by the palette and their hits and deaths are shown by
+// the effects next to it.
 #include <cstdint>
 #include <optional>
 #include <unordered_set>
@@ -126,7 +127,7 @@ class BattlefieldView : public engine::Component {
     // Where the move under way began; the framing of the other view unless a move was cut short.
     Pose from_;
     bool fromOtherView_ = true;
-    View view_ = View::Battle;
+    View view_ = View::Home;
     float progress_ = 1;
     engine::Ref<GameManager> manager_;
     bool followed_ = false;

@@ -103,5 +103,38 @@ TEST_F(ScreenshotRun, UnwritablePictureFailsWithOneLine) {
     EXPECT_FALSE(std::filesystem::exists(*cl.screenshot));
 }
 
+// Between battles the main camera shows the castle and the town from the town's side: the castle
+// stands in the upper half of the picture, the town's ground below it.
+TEST_F(ScreenshotRun, PictureWithoutABattleShowsTheHomeView) {
+    const std::filesystem::path png = dir / "home.png";
+    cl.battles = 0;
+    cl.screenshot = png.string();
+    ASSERT_EQ(Run(), 0) << err.str();
+
+    SDL_Surface* raw = IMG_Load(png.string().c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(rgba, nullptr);
+    const int half = rgba->h / 2;
+    SDL_Surface* top = SDL_CreateRGBSurfaceWithFormatFrom(rgba->pixels, rgba->w, half, 32,
+                                                          rgba->pitch, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* bottom = SDL_CreateRGBSurfaceWithFormatFrom(
+        static_cast<uint8_t*>(rgba->pixels) + half * rgba->pitch, rgba->w, rgba->h - half, 32,
+        rgba->pitch, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(top, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    const engine::Color castle =
+        BattlefieldPalette::ForUnit(Define::CharacterType::Castle, Define::Elemental::None);
+    const int area = rgba->w * rgba->h;
+    EXPECT_GT(Count(top, castle), area / 50);
+    EXPECT_EQ(Count(bottom, castle), 0);
+    // The field runs under the town to the picture's bottom edge.
+    EXPECT_GT(Count(bottom, BattlefieldPalette::Field()), area / 4);
+    SDL_FreeSurface(top);
+    SDL_FreeSurface(bottom);
+    SDL_FreeSurface(rgba);
+}
+
 }  // namespace
 }  // namespace ramparion::app

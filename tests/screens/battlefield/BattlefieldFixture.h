@@ -56,6 +56,8 @@ class BattlefieldFixture : public ::testing::Test {
             ->LoadTables(engine::AssetsDir() / "config");
         app.Service<engine::RenderPipeline>().SetScreenSize(kWidth, kHeight);
         view = engine::GameObject::Create("Battlefield")->AddComponent<BattlefieldView>();
+        // No battle manager here to move the camera: look down the lane at the fight.
+        view->ShowView(BattlefieldView::View::Battle, true);
     }
     ~BattlefieldFixture() override {
         DatabaseConfigManager::ResetForTest();

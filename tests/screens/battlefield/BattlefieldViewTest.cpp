@@ -283,10 +283,14 @@ class CameraMoveTest : public BattlefieldViewTest {
     Vector3 battleAt;
 };
 
-TEST_F(CameraMoveTest, WithoutAManagerTheViewIsTheBattle) {
-    // Gone before the view's first frame, as in a scene that never had one.
+TEST_F(CameraMoveTest, WithoutAManagerANewViewShowsHomeAndStaysWherePut) {
+    // Gone before the views' first frame, as in a scene that never had one.
     engine::DestroyImmediate(manager->gameObject());
+    auto* fresh = GameObject::Create("Fresh")->AddComponent<BattlefieldView>();
+    EXPECT_EQ(fresh->view(), BattlefieldView::View::Home);
     app.StepFrames(3);
+    EXPECT_EQ(fresh->view(), BattlefieldView::View::Home);
+    EXPECT_FALSE(fresh->moving());
     EXPECT_EQ(view->view(), BattlefieldView::View::Battle);
     EXPECT_FALSE(view->moving());
     EXPECT_TRUE(Vector3::Approximately(At(), battleAt));

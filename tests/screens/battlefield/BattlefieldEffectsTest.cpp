@@ -152,6 +152,26 @@ TEST_F(BattlefieldEffectsTest, AnAreaBlowShowsARingOfItsRadiusForItsTimeOnBattle
     }
 }
 
+TEST_F(BattlefieldEffectsTest, TheRingIsSeenOnTheLaneAroundAnOpenMiddle) {
+    const engine::Vector3 centre{12.4f, 0, 48};
+    const float radius = 3;
+    AreaBlowEvents::Raise(centre, radius);
+    engine::GameObject* area = view->transform().Find("AreaEffect")->gameObject();
+    float reach = radius * area->transform().localScale().x;
+    Render();
+    auto seen = [&](engine::Vector3 at) {
+        engine::Vector2 s = ScreenOf(at);
+        return target->ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    const engine::Color lane = BattlefieldPalette::Lane();
+    EXPECT_TRUE(Near(seen(centre), lane)) << "the middle stays open";
+    for (engine::Vector3 side : {engine::Vector3{1, 0, 0}, engine::Vector3{-1, 0, 0}}) {
+        engine::Color ring = seen(centre + side * reach);
+        EXPECT_FALSE(Near(ring, lane));
+        EXPECT_GT(ring.r - ring.b, lane.r - lane.b) << "tinted by the area colour";
+    }
+}
+
 TEST_F(BattlefieldEffectsTest, EveryAnnouncedBlowGetsItsOwnRing) {
     AreaBlowEvents::Raise({11, 0, 44}, 1);
     AreaBlowEvents::Raise({14, 0, 47}, 3);

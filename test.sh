@@ -4,7 +4,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 jobs="$(nproc)"
-cmake -S . -B build/debug -DCMAKE_BUILD_TYPE=Debug -DRAMPARION_SANITIZE=ON -DRAMPARION_BENCH=ON >/dev/null
+# Ninja compiles the test programs while the libraries they need are still being built;
+# a build dir made earlier keeps the generator it was made with.
+generator=()
+if [ ! -f build/debug/CMakeCache.txt ] && command -v ninja >/dev/null 2>&1; then
+  generator=(-G Ninja)
+fi
+cmake -S . -B build/debug "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DRAMPARION_SANITIZE=ON -DRAMPARION_BENCH=ON >/dev/null
 cmake --build build/debug -j "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -5,18 +5,13 @@
 
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 
 #include "app/BattleRunner.h"
+#include "app/ScratchSave.h"
 #include "battle/GameManager.h"
-#include "data/storage/Database.h"
 #include "engine/core/Application.h"
-#include "engine/core/Preferences.h"
-#include "engine/platform/Paths.h"
-#include "engine/sdk/Sdk.h"
-#include "framework/SingletonRegistry.h"
 
 namespace ramparion::app {
 namespace {
@@ -26,28 +21,6 @@ using Status = Define::BattleEndStatus;
 // A new game in a save folder of its own, booted into the game scene.
 class BattlePlayTest : public ::testing::Test {
   protected:
-    struct Save {
-        Save() {
-            std::random_device random;
-            dir = std::filesystem::temp_directory_path() /
-                  ("ramparion-play-" + std::to_string(random()) + std::to_string(random()));
-            std::filesystem::create_directories(dir);
-            engine::SetDataDir(dir);
-            engine::Preferences::Instance().ResetForTest();
-            engine::Sdk::ResetForTest();
-        }
-        ~Save() {
-            SingletonRegistry::ResetAllForTest();
-            Database::CloseIdleSessions();
-            engine::Sdk::ResetForTest();
-            engine::Preferences::Instance().ResetForTest();
-            engine::SetDataDir({});
-            std::error_code ec;
-            std::filesystem::remove_all(dir, ec);
-        }
-        std::filesystem::path dir;
-    };
-
     BattlePlayTest() { runner.Boot(); }
     ~BattlePlayTest() override { app.workers().WaitIdle(); }
 
@@ -62,7 +35,7 @@ class BattlePlayTest : public ::testing::Test {
         return n;
     }
 
-    Save save;
+    ScratchSave save;
     engine::Application app;
     BattleRunner runner{app};
 };

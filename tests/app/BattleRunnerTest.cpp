@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ScratchSave.h"
 #include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
 #include "battle/GamePreload.h"
@@ -25,11 +25,8 @@
 #include "data/storage/records/Player.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Paths.h"
-#include "engine/sdk/Sdk.h"
-#include "framework/SingletonRegistry.h"
 #include "framework/widgets/ProgressBar1.h"
 #include "state/GD_Inventory.h"
 #include "state/GD_MonsterColony.h"
@@ -41,33 +38,6 @@ namespace ramparion::app {
 namespace {
 
 using Status = Define::BattleEndStatus;
-
-// A save folder of its own for each test, emptied of every singleton afterwards.
-class ScratchSave {
-  public:
-    ScratchSave() {
-        std::random_device random;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ramparion-runner-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(dir_);
-        engine::SetDataDir(dir_);
-        engine::Preferences::Instance().ResetForTest();
-        engine::Sdk::ResetForTest();
-    }
-    ~ScratchSave() {
-        SingletonRegistry::ResetAllForTest();
-        Database::CloseIdleSessions();
-        engine::Sdk::ResetForTest();
-        engine::Preferences::Instance().ResetForTest();
-        engine::SetDataDir({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    const std::filesystem::path& dir() const { return dir_; }
-
-  private:
-    std::filesystem::path dir_;
-};
 
 // A new game booted into the game scene.
 class BattleRunnerTest : public ::testing::Test {

@@ -4,19 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "app/BattleRunner.h"
 #include "app/CommandLine.h"
-#include "data/storage/Database.h"
+#include "app/ScratchSave.h"
 #include "engine/core/Color.h"
-#include "engine/core/Preferences.h"
-#include "engine/platform/Paths.h"
-#include "engine/sdk/Sdk.h"
-#include "framework/SingletonRegistry.h"
 #include "screens/battlefield/BattlefieldPalette.h"
 
 namespace ramparion::app {
@@ -25,25 +20,10 @@ namespace {
 class ScreenshotRun : public ::testing::Test {
   protected:
     ScreenshotRun() {
-        std::random_device random;
-        dir = std::filesystem::temp_directory_path() /
-              ("ramparion-shot-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(dir);
-        engine::Preferences::Instance().ResetForTest();
-        engine::Sdk::ResetForTest();
         cl.headless = true;
         cl.battles = 1;
         cl.seed = 5;
         cl.dataDir = dir.string();
-    }
-    ~ScreenshotRun() override {
-        SingletonRegistry::ResetAllForTest();
-        Database::CloseIdleSessions();
-        engine::Sdk::ResetForTest();
-        engine::Preferences::Instance().ResetForTest();
-        engine::SetDataDir({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
     }
 
     int Run() { return BattleRunner::RunCommand(cl, out, err); }
@@ -65,7 +45,8 @@ class ScreenshotRun : public ::testing::Test {
         return n;
     }
 
-    std::filesystem::path dir;
+    ScratchSave save;
+    const std::filesystem::path dir = save.dir();
     CommandLine cl;
     std::ostringstream out, err;
 };

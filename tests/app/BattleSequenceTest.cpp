@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "app/BattleRunner.h"
 #include "app/CommandLine.h"
+#include "app/ScratchSave.h"
 #include "battle/GameManager.h"
 #include "data/storage/Database.h"
 #include "data/storage/DbHelper.h"
@@ -27,8 +27,6 @@
 #include "engine/core/ScopedEnv.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/FrontEnd.h"
-#include "engine/sdk/Sdk.h"
-#include "framework/SingletonRegistry.h"
 
 namespace ramparion::app {
 namespace {
@@ -38,33 +36,6 @@ constexpr uint64_t kSeed = 42;
 const std::regex kBattleLine(
     R"(battle wave=\d+ result=(Win|Lose|GiveUp) seconds=\d+\.\d kills=\d+ gold=\d+ exp=\d+)");
 const std::regex kSummary(R"(simulated \d+\.\d s in \d+\.\d\d s \(x\d+ real time\))");
-
-// A save folder of its own, emptied of every singleton afterwards.
-class ScratchSave {
-  public:
-    ScratchSave() {
-        std::random_device random;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ramparion-sequence-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(dir_);
-        engine::SetDataDir(dir_);
-        engine::Preferences::Instance().ResetForTest();
-        engine::Sdk::ResetForTest();
-    }
-    ~ScratchSave() {
-        SingletonRegistry::ResetAllForTest();
-        Database::CloseIdleSessions();
-        engine::Sdk::ResetForTest();
-        engine::Preferences::Instance().ResetForTest();
-        engine::SetDataDir({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    const std::filesystem::path& dir() const { return dir_; }
-
-  private:
-    std::filesystem::path dir_;
-};
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

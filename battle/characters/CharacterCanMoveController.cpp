@@ -18,7 +18,6 @@ namespace {
 // "Stun", "StunToIdle".
 constexpr const char* kMove = "Move";
 constexpr const char* kAttack = "Attack";
-constexpr const char* kWaitToAttack = "WaitToAttack";
 constexpr const char* kDie = "Die";
 constexpr const char* kSpell = "Spell";
 constexpr const char* kStun = "Stun";
@@ -77,8 +76,7 @@ void CharacterCanMoveController::Init(const GameData::Character& record,
     range->OnEnemyExit.Add([this](BaseCharacterController* e) { AttackRange_OnDieOrExit(e); },
                            this);
 
-    if (!animator_) throw std::runtime_error("Cannot find animation clip: Attack");
-    clipAttackLength_ = CharacterControllerHelper::GetClipAttackLength(*animator_);
+    InitAttackClip();
     clipDieLength_ = CharacterControllerHelper::GetClipDieLength(*animator_);
     if (auto* data = self.GetComponent<CharacterCanAttackSerializeData>();
         data && data->AudioClipAttack) {
@@ -164,14 +162,6 @@ void CharacterCanMoveController::AllOff() {
     animator_->SetBool(kAttack, false);
 }
 
-void CharacterCanMoveController::StopWaitToAttack() {
-    if (!isWaitToAttack_) return;
-    StopRoutine(waitToAttack_);
-    waitToAttack_ = {};
-    animator_->SetBool(kWaitToAttack, false);
-    isWaitToAttack_ = false;
-}
-
 void CharacterCanMoveController::StopStunTimer() {
     if (timerCountdownStun_) StopRoutine(timerCountdownStun_);
     timerCountdownStun_ = {};
@@ -194,8 +184,7 @@ void CharacterCanMoveController::State_CommonToMove() {
 
 void CharacterCanMoveController::State_CommonToAttack() {
     currentState_ = State::Attack;
-    CharacterControllerHelper::SetAnimatorSpeed(*animator_, statsModule_->ATKSpeed(),
-                                                clipAttackLength_, timeWaitToAttack_);
+    RetimeAttack();
     animator_->SetBool(kMove, false);
     animator_->SetBool(kSpell, false);
     animator_->SetBool(kWaitToAttack, false);
@@ -283,13 +272,6 @@ engine::Routine CharacterCanMoveController::CountdownStunRt(float seconds) {
     if (currentState_ == State::Stun) PickNextState(true);
 }
 
-engine::Routine CharacterCanMoveController::WaitToAttackRt() {
-    co_await engine::WaitForSeconds(timeWaitToAttack_);
-    animator_->SetBool(kWaitToAttack, false);
-    isWaitToAttack_ = false;
-    waitToAttack_ = {};
-}
-
 // --- events ---
 
 void CharacterCanMoveController::EnemyDetection_OnEnter(BaseCharacterController*) {
@@ -326,10 +308,8 @@ void CharacterCanMoveController::AnimationEvent_OnAttack() {
 }
 
 void CharacterCanMoveController::AnimationEvent_OnAttackCompleted() {
-    if (currentState_ == State::Die || timeWaitToAttack_ <= 0) return;
-    animator_->SetBool(kWaitToAttack, true);
-    isWaitToAttack_ = true;
-    waitToAttack_ = StartRoutine(WaitToAttackRt());
+    if (currentState_ == State::Die) return;
+    CharacterCanAttackController::AnimationEvent_OnAttackCompleted();
 }
 
 void CharacterCanMoveController::AnimationEvent_OnSpell() {
@@ -341,11 +321,8 @@ void CharacterCanMoveController::AnimationEvent_OnSpellCompleted() {
 }
 
 bool CharacterCanMoveController::OnAnimationEvent(std::string_view functionName) {
-    if (functionName == "AnimationEvent_OnAttack")
-        AnimationEvent_OnAttack();
-    else if (functionName == "AnimationEvent_OnAttackCompleted")
-        AnimationEvent_OnAttackCompleted();
-    else if (functionName == "AnimationEvent_OnSpell")
+    if (CharacterCanAttackController::OnAnimationEvent(functionName)) return true;
+    if (functionName == "AnimationEvent_OnSpell")
         AnimationEvent_OnSpell();
     else if (functionName == "AnimationEvent_OnSpellCompleted")
         AnimationEvent_OnSpellCompleted();

@@ -5,13 +5,12 @@
 #include <memory>
 #include <string_view>
 
-#include "battle/BaseCharacterController.h"
 #include "battle/BattleMode.h"
 #include "battle/EnemyDetection.h"
 #include "battle/EnemyInAttackRangeDetection.h"
 #include "battle/attack/MeleeAttackModule.h"
+#include "battle/controllers/CharacterCanAttackController.h"
 #include "data/config/Define/BattleEndStatus.h"
-#include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -22,8 +21,7 @@ namespace ramparion {
 
 class GameManager;
 
-class CharacterCanMoveController : public BaseCharacterController,
-                                   public engine::IAnimationEventReceiver {
+class CharacterCanMoveController : public CharacterCanAttackController {
   public:
     enum class State : int32_t { Idle = 0, Move = 1, Attack = 2, Die = 3, CastSpell = 4, Stun = 5 };
     static constexpr int32_t kEnemyLayer = 6;
@@ -63,9 +61,6 @@ class CharacterCanMoveController : public BaseCharacterController,
 
     State currentState() const { return currentState_; }
     bool isStun() const { return isStun_; }
-    bool isWaitToAttack() const { return isWaitToAttack_; }
-    float timeWaitToAttack() const { return timeWaitToAttack_; }
-    float clipAttackLength() const { return clipAttackLength_; }
     float clipDieLength() const { return clipDieLength_; }
     MeleeAttackModule* attackModule() const { return attackModule_.get(); }
     EnemyDetection* enemyDetection() const { return enemyDetection_.get(); }
@@ -74,8 +69,9 @@ class CharacterCanMoveController : public BaseCharacterController,
     }
     engine::AudioSource* audioAttack() const { return audioAttack_.get(); }
 
-    virtual void AnimationEvent_OnAttack();
-    virtual void AnimationEvent_OnAttackCompleted();
+    void AnimationEvent_OnAttack() override;
+    // A dead unit takes no pause: its animator is already on the way out.
+    void AnimationEvent_OnAttackCompleted() override;
     virtual void AnimationEvent_OnSpell();
     virtual void AnimationEvent_OnSpellCompleted();
     bool OnAnimationEvent(std::string_view functionName) override;
@@ -95,9 +91,7 @@ class CharacterCanMoveController : public BaseCharacterController,
     // After a spell or a stun: attack what is in range, else walk to what is sensed, else rest.
     void PickNextState(bool fromStun);
     void AllOff();
-    void StopWaitToAttack();
     void StopStunTimer();
-    engine::Routine WaitToAttackRt();
     engine::Routine CountdownStunRt(float seconds);
 
     void Self_OnDied(engine::GameObject* self);
@@ -118,11 +112,7 @@ class CharacterCanMoveController : public BaseCharacterController,
     engine::Ref<GameManager> gameManager_;
     engine::Ref<engine::AudioSource> audioAttack_;
     float clipDieLength_ = 0;
-    float clipAttackLength_ = 0;
-    float timeWaitToAttack_ = 0;
-    bool isWaitToAttack_ = false;
     bool isStun_ = false;
-    engine::RoutineHandle waitToAttack_{};
     engine::RoutineHandle timerCountdownStun_{};
     engine::Vector3 prevPosition_{};
     engine::Vector3 velocity_{};

@@ -30,16 +30,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
@@ -90,7 +80,7 @@ void BattleRunner::BeginBoot() {
 
 bool BattleRunner::Booted(double wallSeconds) {
     if (startUp_ && startUp_->IsFaulted())
-        throw std::runtime_error("start-up failed: " + MessageOf(startUp_->Exception()));
+        throw std::runtime_error("start-up failed: " + startUp_->FaultMessage());
     if (!scene_ && preload_ && preload_->started()) scene_ = *preload_->started();
     if (!scene_ || !scene_->IsCompleted()) {
         if (SecondsSince(bootFrom_) > wallSeconds)
@@ -98,7 +88,7 @@ bool BattleRunner::Booted(double wallSeconds) {
         return false;
     }
     if (scene_->IsFaulted())
-        throw std::runtime_error("game scene start-up failed: " + MessageOf(scene_->Exception()));
+        throw std::runtime_error("game scene start-up failed: " + scene_->FaultMessage());
     return true;
 }
 

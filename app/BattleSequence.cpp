@@ -160,12 +160,8 @@ int BattleSequence::RunInWindow(engine::FrontEnd& frontEnd, const std::atomic<bo
         if (stepped) Advance();
         Stop();
     }
-    while (!finished()) {
-        app_.Step();
-        Advance();
-        if (Booting()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    return status_;
+    // What is left (the given-up battle's end, the summary) runs without the window.
+    return RunStepped(interrupted);
 }
 
 }  // namespace ramparion::app

@@ -41,23 +41,13 @@ int Fail(const std::string& message, int code = 1) {
     return code;
 }
 
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
 // The latest start-up pass of the loading scene.
 class StartUpWatch {
   public:
     void Track(engine::Task<void> pass) { pass_ = std::move(pass); }
     bool Running() const { return pass_ && !pass_->IsCompleted(); }
     bool Failed() const { return pass_ && pass_->IsFaulted(); }
-    std::string Error() const { return "start-up failed: " + MessageOf(pass_->Exception()); }
+    std::string Error() const { return "start-up failed: " + pass_->FaultMessage(); }
 
   private:
     std::optional<engine::Task<void>> pass_;

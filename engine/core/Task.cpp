@@ -32,6 +32,16 @@ void RegisterTaskHandle(void* promise, std::coroutine_handle<> h) {
     Handles()[promise] = h;
 }
 
+std::string MessageOf(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        return ex.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
 void LogForgottenFault(const std::exception_ptr& e) {
     try {
         std::rethrow_exception(e);

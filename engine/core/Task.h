@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -34,6 +35,7 @@ struct TaskState<void> : TaskStateBase {};
 void RegisterTaskHandle(void* promise, std::coroutine_handle<> h);
 void UnregisterTaskFrame(void* promise);
 void LogForgottenFault(const std::exception_ptr& e);
+std::string MessageOf(const std::exception_ptr& e);
 }  // namespace detail
 
 void DestroyPendingTaskFrames();
@@ -80,6 +82,11 @@ class TaskHandle {
     bool IsFaulted() const { return IsCompleted() && state_->error; }
     bool IsCompletedSuccessfully() const { return IsCompleted() && !state_->error; }
     std::exception_ptr Exception() const { return state_ ? state_->error : nullptr; }
+    // The fault's what() ("unknown error" for one that is not a std::exception); empty when the
+    // task has not failed.
+    std::string FaultMessage() const {
+        return IsFaulted() ? MessageOf(state_->error) : std::string();
+    }
     // Runs once the task ends (now, if it has).
     void ContinueWith(std::function<void()> fn) const {
         if (state_->done)
@@ -131,7 +138,8 @@ class Task : public detail::TaskHandle<T> {
     };
 
     Task() = default;
-    explicit Task(std::shared_ptr<detail::TaskState<T>> st) : detail::TaskHandle<T>(std::move(st)) {}
+    explicit Task(std::shared_ptr<detail::TaskState<T>> st)
+        : detail::TaskHandle<T>(std::move(st)) {}
 
     static Task FromResult(T v) {
         auto st = std::make_shared<detail::TaskState<T>>();

@@ -60,6 +60,24 @@ TEST_F(TaskTest, FaultReachesTheAwaiter) {
     EXPECT_THROW(direct.Result(), std::runtime_error);
 }
 
+TEST_F(TaskTest, FaultMessageSaysWhatWentWrong) {
+    TaskCompletionSource<int> pending;
+    EXPECT_EQ(pending.GetTask().FaultMessage(), "");
+    EXPECT_EQ(Task<int>::FromResult(1).FaultMessage(), "");
+
+    Task<int> failed = Fails("disk full");
+    app.Step();
+    EXPECT_EQ(failed.FaultMessage(), "disk full");
+
+    auto throwsAnInt = []() -> Task<void> {
+        co_await engine::NextFrame();
+        throw 7;
+    };
+    Task<void> odd = throwsAnInt();
+    app.Step();
+    EXPECT_EQ(odd.FaultMessage(), "unknown error");
+}
+
 TEST_F(TaskTest, WhenAnyGivesTheFirstToFinish) {
     auto after = [](int frames, int v) -> Task<int> {
         co_await engine::WaitFrames(frames);

@@ -7,6 +7,7 @@
 
 #include "data/config/TutorialEnum.h"
 #include "engine/core/Settings.h"
+#include "engine/platform/Paths.h"
 
 namespace ramparion {
 namespace {
@@ -107,7 +108,7 @@ class EncryptSaltsTest : public ::testing::Test {
     static nlohmann::json Salts(size_t count, const std::string& text = "abc123XYZ") {
         return nlohmann::json(std::vector<std::string>(count, text));
     }
-    engine::Settings settings_{std::filesystem::path(RAMPARION_SOURCE_ASSETS) / "settings.json"};
+    engine::Settings settings_{engine::AssetsDir() / "settings.json"};
 };
 
 TEST_F(EncryptSaltsTest, ShippedSettingIsValid) {

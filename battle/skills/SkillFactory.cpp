@@ -1,5 +1,7 @@
 #include "battle/skills/SkillFactory.h"
 
+#include "battle/skills/SkillClasses.h"
+
 namespace ramparion {
 
 namespace {
@@ -13,8 +15,7 @@ struct AddonRow {
     bool makesOnStartActive;
 };
 
-// Add-ons of every character; the skill classes join the table beside their own code through
-// Register. Ids 72-74 of the OrcShaman have no entry: they build nothing.
+// Add-ons of every character; the skill classes join the table through AddSkillClasses. Ids 72-74 of the OrcShaman have no entry: they build nothing.
 constexpr AddonRow kAddons[] = {
     {1, 3, 1, false},    {2, 10, 7, false},     {3, 15, 13, false},    {4, 20, 19, false},
     {4, 21, 19, false},  {5, 26, 24, false},    {5, 27, 24, false},    {5, 28, 25, false},
@@ -37,6 +38,7 @@ std::map<int32_t, SkillFactory::Entry> BuiltIn() {
         e.addonMakesOnStartActive = row.makesOnStartActive;
         t[row.skillId] = std::move(e);
     }
+    AddSkillClasses(t);
     return t;
 }
 
@@ -55,16 +57,13 @@ const SkillFactory::Entry* SkillFactory::Find(int32_t characterId, int32_t skill
 }
 
 void SkillFactory::Register(int32_t characterId, Define::CharacterSkill skillId, Builder build) {
-    Entry e;
-    e.characterId = characterId;
-    e.build = std::move(build);
-    Table()[static_cast<int32_t>(skillId)] = std::move(e);
+    AddSkillClass(Table(), characterId, skillId, std::move(build));
 }
 
 void SkillFactory::Unregister(Define::CharacterSkill skillId) {
     const int32_t id = static_cast<int32_t>(skillId);
     Table().erase(id);
-    // An add-on row that a registration covered comes back.
+    // A shipped class or add-on row that a registration covered comes back.
     std::map<int32_t, Entry> builtIn = BuiltIn();
     if (auto it = builtIn.find(id); it != builtIn.end()) Table()[id] = it->second;
 }

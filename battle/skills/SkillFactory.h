@@ -29,9 +29,9 @@ class SkillFactory {
     // The entry of the skill id when it belongs to that character; none otherwise.
     static const Entry* Find(int32_t characterId, int32_t skillId);
 
-    // A skill class registers its id here; a later registration of an id replaces the earlier.
+    // Tests put a class under an id; a later registration of an id replaces the earlier.
     static void Register(int32_t characterId, Define::CharacterSkill skillId, Builder build);
-    // Tests take their registrations back; a built-in add-on row is restored.
+    // Tests take their registrations back; a shipped class or add-on row is restored.
     static void Unregister(Define::CharacterSkill skillId);
 
     // The builder of a class with a constructor (owner, skillId).

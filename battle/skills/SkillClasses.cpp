@@ -1,0 +1,20 @@
+#include "battle/skills/SkillClasses.h"
+
+#include <utility>
+
+namespace ramparion {
+
+void AddSkillClass(SkillTable& table, int32_t characterId, Define::CharacterSkill skillId,
+                   SkillFactory::Builder build) {
+    SkillFactory::Entry e;
+    e.characterId = characterId;
+    e.build = std::move(build);
+    table[static_cast<int32_t>(skillId)] = std::move(e);
+}
+
+void AddSkillClasses(SkillTable& table) {
+    // One line per family, each family's function beside its classes.
+    (void)table;
+}
+
+}  // namespace ramparion

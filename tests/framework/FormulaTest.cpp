@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormulaCase{"100+20*(level-1)", 11, 300}, FormulaCase{"2^level", 10, 1024},
                       FormulaCase{"-level+3", 5, -2}, FormulaCase{"level/4", 2, 0.5},
                       FormulaCase{"50", 7, 50},  // no variable at all
-                      FormulaCase{"0,25*level^2+level", 4, 8}));
+                      FormulaCase{"0,25*level^2+level", 4, 8}),
+    // The default name prints the case's bytes, pointers included, so it changes between the
+    // listing of the tests and their run.
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(FormulaTest, UnusedParametersAreIgnored) {
     EXPECT_DOUBLE_EQ(Helper::EvaluationString("level*2", {{"level", 3}, {"wave", 99}}), 6);

@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, LocalizationTextTest,
                                            TextCase{"fr", "Resource_Gold_Name", "Gold"},
                                            TextCase{"fr", "Diamond", "Diamond"},
                                            TextCase{"vi", "Gold", "Vàng"},
-                                           TextCase{"en", "Gold", "Gold"}, TextCase{"en", "", ""}));
+                                           TextCase{"en", "Gold", "Gold"}, TextCase{"en", "", ""}),
+                         // The default name prints the case's pointers, which change between runs.
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(LocalizationTest, SelectingRaisesTheChangeAndStoresTheChoice) {
     auto& l = Make();

@@ -2,6 +2,7 @@
 
 #include "app/GamePlayerState.h"
 #include "battle/GamePreload.h"
+#include "battle/SensorLayers.h"
 #include "battle/bullets/BulletPrefabs.h"
 #include "battle/characters/CharacterPrefabs.h"
 #include "battle/monsters/MonsterPrefabs.h"
@@ -48,7 +49,7 @@ engine::GameObject* MakeCanvas(const char* name, engine::GameObject* parent, int
 
 GamePreload& BuildGameScene() {
     engine::Application& app = engine::Application::Current();
-    app.Service<engine::PhysicsWorld>();
+    SensorLayers::Configure(app.Service<engine::PhysicsWorld>());
     IBattlePlayerState::SetCurrent(&GamePlayerState::Shared());
     RegisterBattleTemplates(app.Service<engine::AssetRegistry>());
 

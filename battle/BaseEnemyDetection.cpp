@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "battle/BaseCharacterController.h"
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 
 namespace ramparion {
@@ -22,6 +24,11 @@ bool BaseEnemyDetection::Listens(int32_t layer) const {
 }
 
 void BaseEnemyDetection::Prune() {
+    // Only a destroy can turn a listed unit to none: while the world has destroyed nothing since
+    // the last look, the lists are as clean as they were.
+    const uint64_t destroyed = engine::Application::Current().world().destroyedCount();
+    if (destroyed == prunedAt_) return;
+    prunedAt_ = destroyed;
     std::erase_if(enemies_, [](const auto& r) { return !r; });
     std::erase_if(watched_, [](const auto& r) { return !r; });
 }
@@ -41,7 +48,8 @@ void BaseEnemyDetection::OnTriggerExit(engine::Collider& other) {
 }
 
 void BaseEnemyDetection::Enter(BaseCharacterController& enemy) {
-    Prune();
+    // Entries of the destroyed may stay until the list is read: they keep their places, so the
+    // order read is the same.
     enemies_.emplace_back(&enemy);
     // A cleared enemy that comes back is still watched: one death, one notice.
     if (FindIn(watched_, &enemy) == watched_.end()) Watch(enemy);
@@ -60,7 +68,6 @@ void BaseEnemyDetection::Watch(BaseCharacterController& enemy) {
 }
 
 bool BaseEnemyDetection::Exit(BaseCharacterController& enemy) {
-    Prune();
     auto it = FindIn(enemies_, &enemy);
     if (it == enemies_.end()) return false;
     enemies_.erase(it);

@@ -31,7 +31,8 @@ class BaseEnemyDetection : public engine::Component, public engine::ITriggerHand
     void OnDestroy() override;
 
     bool Listens(int32_t layer) const;
-    // Entries of units destroyed without leaving are dropped before anyone reads the list.
+    // Entries of units destroyed without leaving are dropped before anyone reads the list;
+    // nothing to do while nothing was destroyed since the last time.
     void Prune();
     void Enter(BaseCharacterController& enemy);
     bool Exit(BaseCharacterController& enemy);
@@ -45,6 +46,8 @@ class BaseEnemyDetection : public engine::Component, public engine::ITriggerHand
   private:
     // Every unit whose death this detector hears, listed or cleared.
     std::vector<engine::Ref<BaseCharacterController>> watched_;
+    // The world's destroy count at the last prune.
+    uint64_t prunedAt_ = ~0ull;
 };
 
 }  // namespace ramparion

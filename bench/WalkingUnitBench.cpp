@@ -4,6 +4,7 @@
 
 #include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
+#include "battle/SensorLayers.h"
 #include "battle/characters/CharacterCanMoveController.h"
 #include "battle/characters/CharacterPrefabs.h"
 #include "bench/BattleBenchSetup.h"
@@ -24,7 +25,8 @@ void BM_WalkingUnitsFrame(benchmark::State& st) {
     const int units = static_cast<int>(st.range(0));
     BattleBench bench;
     engine::Application& app = *bench.app;
-    app.Service<engine::PhysicsWorld>();
+    // The layer matrix the game scene's start-up sets.
+    SensorLayers::Configure(app.Service<engine::PhysicsWorld>());
     engine::GameObject::Create("[DatabaseConfigManager]")->AddComponent<DatabaseConfigManager>();
     CharacterSORow row;
     row.Id = kHolyKnightId;

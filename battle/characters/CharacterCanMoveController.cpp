@@ -4,6 +4,7 @@
 #include "battle/CharacterControllerHelper.h"
 #include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
+#include "battle/SensorLayers.h"
 #include "data/config/DatabaseConfigManager.h"
 #include "engine/core/Application.h"
 #include "framework/DmgTaken.h"
@@ -56,6 +57,7 @@ void CharacterCanMoveController::Init(const GameData::Character& record,
 
     engine::GameObject* sensingGo = CharacterControllerHelper::InstantiateObjectWithSphereCollider(
         "EnemyDetectionCollider", self, row.EnemyDetectionRange);
+    sensingGo->SetLayer(SensorLayers::kUnitSensor);
     enemyDetection_ = sensingGo->AddComponent<EnemyDetection>();
     enemyDetection_->EnemyLayers = {kEnemyLayer};
     auto* sensing = enemyDetection_.get();
@@ -68,6 +70,7 @@ void CharacterCanMoveController::Init(const GameData::Character& record,
 
     engine::GameObject* rangeGo = CharacterControllerHelper::InstantiateObjectWithSphereCollider(
         "AttackRangeCollider", self, statsModule_->ATKRange());
+    rangeGo->SetLayer(SensorLayers::kUnitSensor);
     enemyInAttackRangeDetection_ = rangeGo->AddComponent<EnemyInAttackRangeDetection>();
     enemyInAttackRangeDetection_->EnemyLayers = {kEnemyLayer};
     auto* range = enemyInAttackRangeDetection_.get();

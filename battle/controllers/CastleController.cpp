@@ -3,6 +3,7 @@
 #include "battle/EnemyDetection.h"
 #include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
+#include "battle/SensorLayers.h"
 #include "engine/physics/BoxCollider.h"
 
 namespace ramparion {
@@ -15,6 +16,7 @@ void CastleController::Init(const GameData::Character& record) {
     statsModule_->OnDied.Add([this](engine::GameObject* go) { Self_OnDied(go); }, this);
 
     engine::GameObject* zone = engine::GameObject::Create("EnemyDetectionColliderForCastle");
+    zone->SetLayer(SensorLayers::kUnitSensor);
     auto* box = zone->AddComponent<engine::BoxCollider>();
     zone->transform().SetParent(&self.transform(), false);
     zone->transform().SetLocalPosition(kDangerZoneCenter);

@@ -7,6 +7,7 @@
 #include "battle/EnemyInAttackRangeDetection.h"
 #include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
+#include "battle/SensorLayers.h"
 #include "battle/attack/MultiEnemiesAimedBulletAttackModule.h"
 #include "battle/attack/MultiEnemiesAimedBulletAttackModuleForTower.h"
 #include "battle/skills/EffectAttributeBoost.h"
@@ -57,6 +58,7 @@ void CharacterNotMoveController::Init(const GameData::Character& record,
 
     engine::GameObject* rangeGo = CharacterControllerHelper::InstantiateObjectWithSphereCollider(
         "AttackCollider", self, statsModule_->ATKRange());
+    rangeGo->SetLayer(SensorLayers::kUnitSensor);
     enemyInAttackRangeDetection_ = rangeGo->AddComponent<EnemyInAttackRangeDetection>();
     enemyInAttackRangeDetection_->EnemyLayers = {kMonsterLayer, kColonyWallLayer};
     auto* range = enemyInAttackRangeDetection_.get();

@@ -7,6 +7,7 @@
 #include "battle/EnemyInAttackRangeDetectionForMonster.h"
 #include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
+#include "battle/SensorLayers.h"
 #include "battle/attack/MeleeAttackModule.h"
 #include "battle/attack/SingleEnemyAimedBulletAttackModule.h"
 #include "battle/controllers/CastleController.h"
@@ -84,6 +85,7 @@ void MonsterController::Init(int32_t characterId, int32_t level) {
     float sensing = atkRange < 5 ? kMinSensingRadius : 2 * atkRange;
     engine::GameObject* sensingGo = CharacterControllerHelper::InstantiateObjectWithSphereCollider(
         "EnemyDetectionCollider", self, sensing);
+    sensingGo->SetLayer(SensorLayers::kMonsterSensor);
     enemyDetection_ = sensingGo->AddComponent<EnemyDetection>();
     enemyDetection_->EnemyLayers = boss ? std::vector<int32_t>{kCastleLayer}
                                         : std::vector<int32_t>{kLeaderLayer, kSummonUnitLayer};
@@ -96,6 +98,7 @@ void MonsterController::Init(int32_t characterId, int32_t level) {
 
     engine::GameObject* rangeGo = CharacterControllerHelper::InstantiateObjectWithSphereCollider(
         "AttackRangeCollider", self, atkRange);
+    rangeGo->SetLayer(SensorLayers::kMonsterSensor);
     enemyInAttackRangeDetection_ = rangeGo->AddComponent<EnemyInAttackRangeDetectionForMonster>();
     enemyInAttackRangeDetection_->EnemyLayers =
         boss ? std::vector<int32_t>{kCastleLayer}

@@ -20,6 +20,8 @@ class Component : public Object {
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // Rank in the world's creation order (0 until added to an object).
+    uint64_t creationSeq() const { return creationSeq_; }
 
     template <class T>
     T* GetComponent() const;

@@ -34,11 +34,12 @@ void GameObject::SetActive(bool active) {
     world_->OnHierarchyActiveChanged(this, wasActive);
 }
 
-void GameObject::Attach(std::shared_ptr<Component> c) {
+void GameObject::Attach(std::shared_ptr<Component> c, bool updates, bool lateUpdates) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    world_->RegisterComponent(raw);
+    ++componentsVersion_;
+    world_->RegisterComponent(raw, updates, lateUpdates);
     if (activeInHierarchy()) {
         raw->awoken_ = true;
         raw->Awake();

@@ -1,7 +1,9 @@
 #pragma once
 // A named node of the scene: layer, tag, active flag, a Transform and its components.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,7 +28,11 @@ class GameObject final : public Object {
     World& world() const { return *world_; }
 
     int layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    // What the physics reads of a pose follows the layer too.
+    void SetLayer(int layer) {
+        layer_ = layer;
+        transform_.MarkChanged();
+    }
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view t) const { return tag_ == t; }
@@ -50,7 +56,7 @@ class GameObject final : public Object {
     T* AddComponent(Args&&... args) {
         auto c = std::make_shared<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), OverridesUpdate<T>(), OverridesLateUpdate<T>());
         return raw;
     }
     template <class T>
@@ -89,6 +95,26 @@ class GameObject final : public Object {
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component joins or leaves the list, for caches of what it holds.
+    uint64_t componentsVersion() const { return componentsVersion_; }
+
+    // Whether T's Update (LateUpdate) is its own or an ancestor's rather than Component's empty
+    // one, so the frame loop calls only those that do something. A hook redeclared out of reach
+    // (protected, private) counts as its own.
+    template <class T>
+    static constexpr bool OverridesUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else
+            return true;
+    }
+    template <class T>
+    static constexpr bool OverridesLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; })
+            return !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        else
+            return true;
+    }
 
     // Kept when another scene loads (only for root objects, as in the editor).
     void DontDestroyOnLoad() { keptAcrossLoads_ = true; }
@@ -98,7 +124,7 @@ class GameObject final : public Object {
     friend class World;
     friend class Component;
     GameObject(World& world, std::string name);
-    void Attach(std::shared_ptr<Component> c);
+    void Attach(std::shared_ptr<Component> c, bool updates, bool lateUpdates);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -110,6 +136,7 @@ class GameObject final : public Object {
     World* world_;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
+    uint64_t componentsVersion_ = 0;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

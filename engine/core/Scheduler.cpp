@@ -180,6 +180,13 @@ void Scheduler::Reap() {
     reaping_ = false;
 }
 
+namespace {
+// The heaps' order as a function object, so the heap operations inline it.
+constexpr auto kLater = [](const auto& a, const auto& b) {
+    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+};
+}  // namespace
+
 void Scheduler::AddWait(std::coroutine_handle<> h, uint64_t routineId, WaitRequest request) {
     Wait w;
     w.handle = h;
@@ -205,11 +212,11 @@ void Scheduler::AddWait(std::coroutine_handle<> h, uint64_t routineId, WaitReque
             break;
         case WaitKind::ScaledSeconds:
             scaled_.push_back(std::move(w));
-            std::push_heap(scaled_.begin(), scaled_.end(), Later);
+            std::push_heap(scaled_.begin(), scaled_.end(), kLater);
             break;
         case WaitKind::RealSeconds:
             real_.push_back(std::move(w));
-            std::push_heap(real_.begin(), real_.end(), Later);
+            std::push_heap(real_.begin(), real_.end(), kLater);
             break;
         default:
             waits_.push_back(std::move(w));
@@ -218,7 +225,7 @@ void Scheduler::AddWait(std::coroutine_handle<> h, uint64_t routineId, WaitReque
 }
 
 bool Scheduler::Later(const Wait& a, const Wait& b) {
-    return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    return kLater(a, b);
 }
 
 bool Scheduler::IsReady(const Wait& w) const {
@@ -254,18 +261,19 @@ void Scheduler::ResumeDue() {
     ready_.clear();
     // Entries made this frame wait for the next one even when due; set them aside meanwhile.
     auto popDue = [&](std::vector<Wait>& heap, double now) {
-        std::vector<Wait> held;
+        held_.clear();
         while (!heap.empty() && now + kTimeSlack >= heap.front().due) {
-            std::pop_heap(heap.begin(), heap.end(), Later);
+            std::pop_heap(heap.begin(), heap.end(), kLater);
             Wait w = std::move(heap.back());
             heap.pop_back();
             if (w.routineId && !routines_.count(w.routineId)) continue;
-            (IsReady(w) ? ready_ : held).push_back(std::move(w));
+            (IsReady(w) ? ready_ : held_).push_back(std::move(w));
         }
-        for (auto& w : held) {
+        for (auto& w : held_) {
             heap.push_back(std::move(w));
-            std::push_heap(heap.begin(), heap.end(), Later);
+            std::push_heap(heap.begin(), heap.end(), kLater);
         }
+        held_.clear();
     };
     popDue(scaled_, time_.time());
     popDue(real_, time_.unscaledTime());
@@ -284,23 +292,27 @@ void Scheduler::ResumeDue() {
         waits_.resize(write);
     }
     if (ready_.empty()) return;
-    std::stable_sort(ready_.begin(), ready_.end(), [](const Wait& a, const Wait& b) {
+    // (due, seq) never ties, so a plain sort keeps the order a stable one would.
+    std::sort(ready_.begin(), ready_.end(), [](const Wait& a, const Wait& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
-    std::vector<Wait> batch;
-    batch.swap(ready_);
-    for (auto& w : batch) Resume(w);
-    batch.clear();
-    if (ready_.capacity() < batch.capacity()) ready_.swap(batch);
+    // Resumed routines may add waits, never resume due ones: the batch is this frame's alone.
+    resuming_.swap(ready_);
+    for (auto& w : resuming_) Resume(w);
+    resuming_.clear();
 }
 
 void Scheduler::ResumeEndOfFrame() {
+    if (endOfFrame_.empty()) return;
     std::vector<Wait> batch;
     batch.swap(endOfFrame_);
     for (auto& w : batch) {
         if (w.routineId && !routines_.count(w.routineId)) continue;
         Resume(w);
     }
+    // Keep the larger buffer for the next frame's waits.
+    batch.clear();
+    if (endOfFrame_.empty()) endOfFrame_.swap(batch);
 }
 
 }  // namespace engine

@@ -74,6 +74,9 @@ class Scheduler {
     std::vector<Wait> real_;
     std::vector<Wait> endOfFrame_;
     std::vector<Wait> ready_;
+    // Scratch lists kept between frames, so a frame allocates nothing.
+    std::vector<Wait> held_;
+    std::vector<Wait> resuming_;
     std::vector<uint64_t> candidates_;  // finished or stopped, to destroy once suspended
     uint64_t nextId_ = 1;
     uint64_t nextSeq_ = 1;

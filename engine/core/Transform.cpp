@@ -12,7 +12,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -20,7 +20,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -51,6 +51,7 @@ void Transform::Detach() {
     auto& list = SiblingList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
+    MarkChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -62,6 +63,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     bool wasActive = owner_->activeInHierarchy();
     Detach();
     parent_ = parent;
+    MarkChanged();
     SiblingList().push_back(this);
     if (worldPositionStays) {
         SetPosition(pos);

@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a GameObject in its parent's space, and the ordered children.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,13 +19,22 @@ class Transform {
     GameObject* gameObject() const { return owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkChanged();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        localRotation_ = q;
+        MarkChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkChanged();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -44,7 +54,7 @@ class Transform {
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
     void LookAt(Vector3 worldTarget, Vector3 up = Vector3::up());
     void Translate(Vector3 delta) { SetPosition(position() + delta); }
-    void Rotate(Vector3 euler) { localRotation_ = localRotation_ * Quaternion::Euler(euler); }
+    void Rotate(Vector3 euler) { SetLocalRotation(localRotation_ * Quaternion::Euler(euler)); }
 
     Transform* parent() const { return parent_; }
     // Keeps the world pose by default, as re-parenting does in the editor.
@@ -61,6 +71,19 @@ class Transform {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Change stamps, so that what is worked out from a pose can be kept while it holds: each
+    // change of this transform's own pose or parent takes the next stamp of the process. A world
+    // pose has changed since stamp S when this transform or one above it has a stamp above S.
+    uint64_t changeStamp() const { return changeStamp_; }
+    bool ChangedSince(uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changeStamp_ > stamp) return true;
+        return false;
+    }
+    static uint64_t LastChangeStamp() { return lastChangeStamp_; }
+    // For owners of other things that such results depend on (the object's layer).
+    void MarkChanged() { changeStamp_ = ++lastChangeStamp_; }
+
   private:
     friend class World;
     void Detach();
@@ -72,6 +95,9 @@ class Transform {
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    uint64_t changeStamp_ = ++lastChangeStamp_;
+    // Main thread only, as every scene object.
+    static inline uint64_t lastChangeStamp_ = 0;
 };
 
 }  // namespace engine

@@ -37,9 +37,19 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     return raw;
 }
 
-void World::RegisterComponent(Component* c) {
+void World::RegisterComponent(Component* c, bool updates, bool lateUpdates) {
     c->creationSeq_ = nextSeq_++;
     components_.push_back(c);
+    if (updates) updaters_.push_back(c);
+    if (lateUpdates) lateUpdaters_.push_back(c);
+}
+
+std::span<Component* const> World::ComponentsCreatedAfter(uint64_t seq) const {
+    auto from =
+        std::upper_bound(components_.begin(), components_.end(), seq,
+                         [](uint64_t s, const Component* c) { return s < c->creationSeq_; });
+    return {components_.data() + (from - components_.begin()),
+            static_cast<size_t>(components_.end() - from)};
 }
 
 void World::OnHierarchyActiveChanged(GameObject* go, bool wasActive) {
@@ -111,18 +121,18 @@ void World::StartAndUpdate() {
         }
     }
     // Components made during this loop get their first Update next frame.
-    size_t n = components_.size();
+    size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c->started_ && c->enabledCalled_ && !c->IsDestroyed())
             Guarded("Update", c, [&] { c->Update(); });
     }
 }
 
 void World::LateUpdate() {
-    size_t n = components_.size();
+    size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = lateUpdaters_[i];
         if (c->started_ && c->enabledCalled_ && !c->IsDestroyed())
             Guarded("LateUpdate", c, [&] { c->LateUpdate(); });
     }
@@ -173,6 +183,7 @@ void World::RunDestroy(Component* c) {
     if (c->enabledCalled_) DisableComponent(c);
     if (c->awoken_) Guarded("OnDestroy", c, [&] { c->OnDestroy(); });
     c->destroyed_ = true;
+    ++destroyedCount_;
     scheduler_.StopAllOf(c);
     GameObject* go = c->gameObject();
     auto& list = go->components_;
@@ -180,6 +191,7 @@ void World::RunDestroy(Component* c) {
     if (it != list.end()) {
         graveyard_.push_back(*it);
         list.erase(it);
+        ++go->componentsVersion_;
     }
 }
 
@@ -203,6 +215,7 @@ void World::RunDestroy(GameObject* go) {
             if (c->IsDestroyed()) continue;
             if (c->awoken_) Guarded("OnDestroy", c.get(), [&] { c->OnDestroy(); });
             c->destroyed_ = true;
+            ++destroyedCount_;
             c->destroyPending_ = true;
             scheduler_.StopAllOf(c.get());
         }
@@ -210,6 +223,7 @@ void World::RunDestroy(GameObject* go) {
     go->transform().Detach();
     for (GameObject* g : subtree) {
         g->destroyed_ = true;
+        ++destroyedCount_;
         auto it = objects_.find(g);
         if (it != objects_.end()) {
             graveyard_.push_back(it->second);
@@ -251,8 +265,8 @@ void World::ProcessDestroys() {
 void World::Compact() {
     if (graveyard_.empty()) return;
     auto dead = [](Component* c) { return c->IsDestroyed(); };
-    components_.erase(std::remove_if(components_.begin(), components_.end(), dead),
-                      components_.end());
+    for (auto* list : {&components_, &updaters_, &lateUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
     toStart_.erase(std::remove_if(toStart_.begin(), toStart_.end(), dead), toStart_.end());
     // Freed only now: callers up the stack may still hold raw pointers during the frame.
     std::vector<std::shared_ptr<Object>> dying;

@@ -3,6 +3,7 @@
 // update in creation order, deferred and timed destroys.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -51,8 +52,15 @@ class World {
     void DestroySceneObjects();
     void DestroyAll();
 
+    // Components in creation order, from the first made after the one of creation number
+    // `seq` (0: all); lets a watcher see what is new without walking the scene.
+    std::span<Component* const> ComponentsCreatedAfter(uint64_t seq) const;
+    // Objects and components destroyed so far in this world; a cache of references holds as
+    // long as this count has not moved.
+    uint64_t destroyedCount() const { return destroyedCount_; }
+
     // Used by GameObject, Component and Transform.
-    void RegisterComponent(Component* c);
+    void RegisterComponent(Component* c, bool updates, bool lateUpdates);
     void OnHierarchyActiveChanged(GameObject* go, bool wasActive);
     void OnComponentEnabledChanged(Component* c);
 
@@ -72,7 +80,11 @@ class World {
     const Time& time_;
     std::unordered_map<const GameObject*, std::shared_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
-    std::vector<Component*> components_;  // creation order; null slots compacted each frame
+    std::vector<Component*> components_;  // creation order; the destroyed leave at the frame's end
+    // The same order, only those whose Update or LateUpdate is their own.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    uint64_t destroyedCount_ = 0;
     std::vector<Component*> toStart_;
     std::vector<std::weak_ptr<Object>> destroyQueue_;
     std::vector<std::shared_ptr<Object>> graveyard_;

@@ -6,6 +6,7 @@ namespace engine {
 
 void BoxCollider::SetSize(Vector3 size) {
     size_ = size;
+    ShapeChanged();
 }
 
 ColliderShape BoxCollider::WorldShape() const {

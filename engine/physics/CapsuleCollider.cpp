@@ -9,10 +9,12 @@ namespace engine {
 
 void CapsuleCollider::SetRadius(float radius) {
     radius_ = radius;
+    ShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float height) {
     height_ = height;
+    ShapeChanged();
 }
 
 ColliderShape CapsuleCollider::WorldShape() const {

@@ -1,20 +1,49 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/ITriggerHandler.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
 void Collider::SetIsTrigger(bool trigger) {
     isTrigger_ = trigger;
+    if (world_) world_->MarkChanged();
 }
 
 void Collider::SetCenter(Vector3 center) {
     center_ = center;
+    ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+    shapeStamp_ = kStale;
+    if (world_) world_->MarkChanged();
 }
 
 int Collider::layer() const {
     return gameObject()->layer();
+}
+
+const ColliderShape& Collider::CachedWorldShape() const {
+    if (shapeStamp_ == kStale || transform().ChangedSince(shapeStamp_)) {
+        shape_ = WorldShape();
+        shapeStamp_ = Transform::LastChangeStamp();
+    }
+    return shape_;
+}
+
+const std::vector<Collider::Handler>& Collider::Handlers() {
+    GameObject* go = gameObject();
+    if (handlersVersion_ != go->componentsVersion()) {
+        handlers_.clear();
+        for (const auto& comp : go->components())
+            if (auto* h = dynamic_cast<ITriggerHandler*>(comp.get()))
+                handlers_.push_back({comp.get(), h});
+        handlersVersion_ = go->componentsVersion();
+    }
+    return handlers_;
 }
 
 void Collider::OnEnable() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,12 +11,19 @@
 namespace engine {
 
 namespace {
-// Grids finer than this cost more to clear than they save.
-constexpr int kMaxCellsPerAxis = 256;
+
+constexpr uint32_t kMaxSlices = 4096;
+constexpr uint32_t kMaxBands = 64;
 
 bool LayerValid(int layer) {
     return layer >= 0 && layer < 32;
 }
+
+bool BoundsMeet(Vector3 amin, Vector3 amax, Vector3 bmin, Vector3 bmax) {
+    return amin.x <= bmax.x && amax.x >= bmin.x && amin.y <= bmax.y && amax.y >= bmin.y &&
+           amin.z <= bmax.z && amax.z >= bmin.z;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Application& app) : app_(app) {
@@ -40,6 +46,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
         Log::Error("IgnoreLayerCollision: layers must be 0-31, got {} and {}", a, b);
         return;
     }
+    retestAll_ = true;
     if (ignore) {
         layerMatrix_[a] &= ~(1u << b);
         layerMatrix_[b] &= ~(1u << a);
@@ -54,177 +61,288 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int a, int b) const {
     return (layerMatrix_[a] & (1u << b)) == 0;
 }
 
+uint32_t PhysicsWorld::LayerCollisionMask(int layer) const {
+    return LayerValid(layer) ? layerMatrix_[layer] : 0u;
+}
+
 void PhysicsWorld::Register(Collider& c) {
     if (c.world_ == this) return;
     c.world_ = this;
     c.registration_ = nextToken_++;
+    c.slot_ = static_cast<uint32_t>(registry_.size());
     registry_.push_back(&c);
     ++liveCount_;
+    gathered_ = false;
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
     if (c.world_ != this) return;
+    registry_[c.slot_] = nullptr;
+    retired_.push_back(c.registration_);
     c.world_ = nullptr;
     c.registration_ = 0;
-    auto it = std::find(registry_.begin(), registry_.end(), &c);
-    if (it != registry_.end()) *it = nullptr;
     --liveCount_;
-    std::erase_if(contacts_, [&](const Contact& k) { return k.trigger == &c || k.other == &c; });
+    gathered_ = false;
 }
 
 size_t PhysicsWorld::colliderCount() const {
     return liveCount_;
 }
 
-bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) const {
+size_t PhysicsWorld::contactCount() {
+    PurgeStale();
+    return contacts_.size();
+}
+
+bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) {
+    PurgeStale();
     for (const Contact& k : contacts_)
         if ((k.trigger == &a && k.other == &b) || (k.trigger == &b && k.other == &a)) return true;
     return false;
 }
 
+void PhysicsWorld::PurgeStale() {
+    if (retired_.empty()) return;
+    // Tokens alone: the colliders themselves may be gone from memory by now.
+    std::sort(retired_.begin(), retired_.end());
+    std::erase_if(contacts_, [&](const Contact& k) {
+        return std::binary_search(retired_.begin(), retired_.end(), k.triggerToken) ||
+               std::binary_search(retired_.begin(), retired_.end(), k.otherToken);
+    });
+    retired_.clear();
+}
+
 void PhysicsWorld::Compact() {
-    if (registry_.size() != liveCount_)
-        registry_.erase(std::remove(registry_.begin(), registry_.end(), nullptr), registry_.end());
+    if (registry_.size() == liveCount_) return;
+    registry_.erase(std::remove(registry_.begin(), registry_.end(), nullptr), registry_.end());
+    slotsMoved_ = true;
+    for (uint32_t i = 0; i < registry_.size(); ++i) registry_[i]->slot_ = i;
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
-                                                   bool includeTriggers, size_t maxCount) const {
-    std::vector<Collider*> out;
-    if (maxCount == 0) return out;
-    ColliderShape probe = ColliderShape::Sphere(center, radius);
-    for (Collider* c : registry_) {
-        if (!c) continue;
-        int layer = c->layer();
-        if (!LayerValid(layer) || (layerMask & (1u << layer)) == 0) continue;
-        if (c->isTrigger() && !includeTriggers) continue;
-        if (!c->WorldShape().Overlaps(probe)) continue;
-        out.push_back(c);
-        if (out.size() >= maxCount) break;
-    }
-    return out;
-}
-
-void PhysicsWorld::GatherBodies() {
-    bodies_.clear();
-    cull_.clear();
-    bodies_.reserve(registry_.size());
-    cull_.reserve(registry_.size());
-    for (Collider* c : registry_) {
+void PhysicsWorld::Gather() {
+    if (gathered_ && gatheredStamp_ == Transform::LastChangeStamp()) return;
+    Compact();
+    const auto n = static_cast<uint32_t>(registry_.size());
+    bodies_.resize(n);
+    staging_.resize(n);
+    bucketOf_.resize(n);
+    movedBody_.resize(n);
+    float zLo = std::numeric_limits<float>::max(), zHi = std::numeric_limits<float>::lowest();
+    std::array<uint32_t, 33> perBucket{};
+    for (uint32_t i = 0; i < n; ++i) {
+        Collider* c = registry_[i];
         GameObject* go = c->gameObject();
-        Body b{c,
-               go,
-               go->transform().root(),
-               c->WorldShape(),
-               c->GetInstanceID(),
-               go->layer(),
-               c->isTrigger()};
+        const ColliderShape& shape = c->CachedWorldShape();
+        bodies_[i] = {c, go, &shape, c->GetInstanceID(), c->registration_};
         // An object on no real layer meets nothing, as sphere queries never find it either.
-        bool valid = LayerValid(b.layer);
-        cull_.push_back({b.shape.min, b.shape.max, 0, 0, 0, 0, valid ? 1u << b.layer : 0u,
-                         valid ? layerMatrix_[b.layer] : 0u, b.trigger});
-        bodies_.push_back(b);
+        int layer = go->layer();
+        bucketOf_[i] = LayerValid(layer) ? static_cast<uint8_t>(layer) : uint8_t{32};
+        ++perBucket[bucketOf_[i]];
+        // A volume worked out anew since the last pass moved (or changed layer, size or parent);
+        // one that joined since is new to every pair.
+        const bool moved =
+            retestAll_ || c->shapeStamp_ > passStamp_ || c->registration_ >= passToken_;
+        movedBody_[i] = moved;
+        staging_[i] = {shape.min, shape.max, 0, i, 0, 0, c->isTrigger(), moved};
+        zLo = std::min(zLo, shape.min.z);
+        zHi = std::max(zHi, shape.min.z);
     }
+
+    // Slices of z about one volume each on average: counting into them sorts in linear time.
+    const uint32_t slices = std::clamp<uint32_t>(n, 1, kMaxSlices);
+    float width = zHi > zLo ? (zHi - zLo) / static_cast<float>(slices) : 1.0f;
+    if (!(width > 0) || !std::isfinite(width)) width = 1.0f;
+    sliceOrigin_ = n > 0 && std::isfinite(zLo) ? zLo : 0;
+    sliceWidth_ = width;
+    const float inv = 1.0f / width;
+
+    // Bands of x: twice the median width, over the span of the volumes' centres.
+    // The median of a sample is enough for a band's width.
+    const uint32_t stride = std::max<uint32_t>(1, n / 64);
+    widths_.clear();
+    float xLo = std::numeric_limits<float>::max(), xHi = std::numeric_limits<float>::lowest();
+    for (uint32_t i = 0; i < n; ++i) {
+        const Cull& c = staging_[i];
+        if (i % stride == 0) widths_.push_back(c.max.x - c.min.x);
+        float mid = 0.5f * (c.min.x + c.max.x);
+        xLo = std::min(xLo, mid);
+        xHi = std::max(xHi, mid);
+    }
+    float band = 1.0f;
+    if (n > 0) {
+        const size_t mid = widths_.size() / 2;
+        std::nth_element(widths_.begin(), widths_.begin() + static_cast<ptrdiff_t>(mid),
+                         widths_.end());
+        band = 2 * widths_[mid];
+    }
+    const float span = xHi > xLo ? xHi - xLo : 0.0f;
+    band = std::max(band, span / kMaxBands);
+    if (!(band > 1e-4f) || !std::isfinite(band))
+        band = std::isfinite(span) && span > 0 ? span : 1.0f;
+    bandOrigin_ = n > 0 && std::isfinite(xLo) ? xLo : 0;
+    bandWidth_ = band;
+    bands_ =
+        std::clamp<uint32_t>(static_cast<uint32_t>(std::min(span / band, 1e6f)) + 1, 1, kMaxBands);
+    const float bandInv = 1.0f / band;
+    auto bandOf = [&](float x) -> uint16_t {
+        float b = (x - bandOrigin_) * bandInv;
+        if (!(b >= 0)) return 0;
+        return static_cast<uint16_t>(std::min(static_cast<float>(bands_ - 1), b));
+    };
+    for (Cull& c : staging_) {
+        c.band0 = bandOf(c.min.x);
+        c.band1 = bandOf(c.max.x);
+    }
+    if (activeA_.size() < 2 * bands_) {
+        activeA_.resize(2 * bands_);
+        activeB_.resize(2 * bands_);
+    }
+
+    counts_.assign(slices + 1, 0);
+    for (Cull& c : staging_) {
+        float s = (c.min.z - sliceOrigin_) * inv;
+        c.slice = s >= 0 ? std::min(slices - 1, static_cast<uint32_t>(std::min(s, 1e9f))) : 0;
+        ++counts_[c.slice + 1];
+    }
+    for (uint32_t s = 1; s <= slices; ++s) counts_[s] += counts_[s - 1];
+    // Two stable counting passes, by slice and then by layer, give each layer's run in z order.
+    bySlice_.resize(n);
+    for (uint32_t i = 0; i < n; ++i) bySlice_[counts_[staging_[i].slice]++] = i;
+    std::array<uint32_t, 34> start{};
+    for (uint32_t b = 0; b < 33; ++b) start[b + 1] = start[b] + perBucket[b];
+    presentLayers_ = 0;
+    for (uint32_t b = 0; b < 32; ++b) {
+        buckets_[b] = {start[b], start[b + 1], 0, 0};
+        if (perBucket[b]) presentLayers_ |= 1u << b;
+    }
+    cull_.resize(n);
+    std::array<uint32_t, 34> fill = start;
+    for (uint32_t i : bySlice_) {
+        const uint32_t bucket = bucketOf_[i];
+        const Cull& c = cull_[fill[bucket]++] = staging_[i];
+        if (bucket < 32) {
+            Bucket& b = buckets_[bucket];
+            b.triggers += c.trigger ? 1 : 0;
+            b.longestZ = std::max(b.longestZ, c.max.z - c.min.z);
+        }
+    }
+
     // Registration order is nearly id order; only re-joined colliders break it.
-    rank_.resize(bodies_.size());
-    std::vector<uint32_t> order(bodies_.size());
-    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    rank_.resize(n);
+    order_.resize(n);
+    for (uint32_t i = 0; i < n; ++i) order_[i] = i;
     auto byId = [&](uint32_t a, uint32_t b) { return bodies_[a].id < bodies_[b].id; };
-    if (!std::is_sorted(order.begin(), order.end(), byId))
-        std::sort(order.begin(), order.end(), byId);
-    for (uint32_t r = 0; r < order.size(); ++r) rank_[order[r]] = r;
+    if (!std::is_sorted(order_.begin(), order_.end(), byId))
+        std::sort(order_.begin(), order_.end(), byId);
+    for (uint32_t r = 0; r < n; ++r) rank_[order_[r]] = r;
+
+    gathered_ = true;
+    gatheredStamp_ = Transform::LastChangeStamp();
 }
 
-void PhysicsWorld::BuildGrid() {
-    nx_ = nz_ = 0;
-    if (cull_.empty()) return;
-    float minX = cull_[0].min.x, maxX = cull_[0].max.x;
-    float minZ = cull_[0].min.z, maxZ = cull_[0].max.z;
-    double extent = 0;
-    for (const Cull& b : cull_) {
-        minX = std::min(minX, b.min.x);
-        maxX = std::max(maxX, b.max.x);
-        minZ = std::min(minZ, b.min.z);
-        maxZ = std::max(maxZ, b.max.z);
-        extent += std::max(b.max.x - b.min.x, b.max.z - b.min.z);
-    }
-    // The mean footprint makes a good cell: most volumes then span one to four cells.
-    float cell = cellSize_ > 0 ? cellSize_ : static_cast<float>(extent / cull_.size());
-    float spanX = maxX - minX, spanZ = maxZ - minZ;
-    cell = std::max({cell, spanX / kMaxCellsPerAxis, spanZ / kMaxCellsPerAxis, 1e-3f});
-    cellUsed_ = cell;
-    originX_ = minX;
-    originZ_ = minZ;
-    nx_ = std::min(kMaxCellsPerAxis, static_cast<int>(spanX / cell) + 1);
-    nz_ = std::min(kMaxCellsPerAxis, static_cast<int>(spanZ / cell) + 1);
-    auto cellX = [&](float x) {
-        return std::clamp(static_cast<int>((x - originX_) / cell), 0, nx_ - 1);
-    };
-    auto cellZ = [&](float z) {
-        return std::clamp(static_cast<int>((z - originZ_) / cell), 0, nz_ - 1);
-    };
+void PhysicsWorld::Consider(uint32_t pi, uint32_t qi) {
+    const Cull& p = cull_[pi];
+    const Cull& q = cull_[qi];
+    if (!(p.trigger | q.trigger) || !(p.moved | q.moved) || !BoundsMeet(p.min, p.max, q.min, q.max))
+        return;
+    const Body& bp = bodies_[p.body];
+    const Body& bq = bodies_[q.body];
+    const Transform& tp = bp.object->transform();
+    const Transform& tq = bq.object->transform();
+    if (tp.IsChildOf(&tq) || tq.IsChildOf(&tp)) return;
+    if (!bp.shape->Overlaps(*bq.shape)) return;
+    const uint64_t n = bodies_.size();
+    uint32_t rp = rank_[p.body], rq = rank_[q.body];
+    bool pFirst = p.trigger && (!q.trigger || rp < rq);
+    uint32_t t = pFirst ? p.body : q.body, o = pFirst ? q.body : p.body;
+    keys_.push_back({rank_[t] * n + rank_[o], t, o});
+}
 
-    // Counting sort of body indices into cells.
-    cellStart_.assign(static_cast<size_t>(nx_) * nz_ + 1, 0);
-    for (Cull& b : cull_) {
-        b.x0 = cellX(b.min.x);
-        b.x1 = cellX(b.max.x);
-        b.z0 = cellZ(b.min.z);
-        b.z1 = cellZ(b.max.z);
-        for (int z = b.z0; z <= b.z1; ++z)
-            for (int x = b.x0; x <= b.x1; ++x) ++cellStart_[static_cast<size_t>(z) * nx_ + x + 1];
+namespace {
+
+// Drops from `active` what ends before `bound` and hands the rest to `meet`.
+template <class Cull, class Meet>
+void Visit(std::vector<uint32_t>& active, float bound, const std::vector<Cull>& cull, Meet meet) {
+    size_t write = 0;
+    for (uint32_t q : active) {
+        if (cull[q].max.z < bound) continue;
+        active[write++] = q;
+        meet(q);
     }
-    for (size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
-    cellItems_.resize(cellStart_.back());
-    fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-    for (uint32_t i = 0; i < cull_.size(); ++i) {
-        const Cull& b = cull_[i];
-        for (int z = b.z0; z <= b.z1; ++z)
-            for (int x = b.x0; x <= b.x1; ++x)
-                cellItems_[fill_[static_cast<size_t>(z) * nx_ + x]++] = i;
+    active.resize(write);
+}
+
+}  // namespace
+
+void PhysicsWorld::Carry(uint32_t p, std::vector<std::vector<uint32_t>>& others,
+                         std::vector<std::vector<uint32_t>>& own) {
+    const Cull& c = cull_[p];
+    // What ended a slice before this one's cannot meet it or anything after it.
+    const float bound = sliceOrigin_ + (static_cast<float>(c.slice) - 1) * sliceWidth_;
+    auto meet = [&](uint32_t band) {
+        return [&, band](uint32_t q) {
+            // A pair sharing several bands meets in the first of them only.
+            if (std::max(c.band0, cull_[q].band0) == band) Consider(p, q);
+        };
+    };
+    // Lists by band, still ones at even places and moved ones at odd: a volume that kept still
+    // has only the moved ones to meet.
+    for (uint32_t band = c.band0; band <= c.band1; ++band) {
+        Visit(others[2 * band + 1], bound, cull_, meet(band));
+        if (c.moved) Visit(others[2 * band], bound, cull_, meet(band));
+        own[2 * band + (c.moved ? 1 : 0)].push_back(p);
     }
 }
 
-bool PhysicsWorld::Accepts(uint32_t pi, uint32_t qi) const {
-    const Body& p = bodies_[pi];
-    const Body& q = bodies_[qi];
-    if (p.root == q.root) {
-        const Transform& tp = p.object->transform();
-        const Transform& tq = q.object->transform();
-        if (tp.IsChildOf(&tq) || tq.IsChildOf(&tp)) return false;
+void PhysicsWorld::Sweep(const Bucket& a, const Bucket& b) {
+    for (uint32_t list = 0; list < 2 * bands_; ++list) {
+        activeA_[list].clear();
+        activeB_[list].clear();
     }
-    return p.shape.Overlaps(q.shape);
+    // A solid volume only meets triggers: none on the other side leaves it out.
+    const bool aSolids = b.triggers > 0, bSolids = a.triggers > 0;
+    uint32_t i = a.begin, j = b.begin;
+    for (;;) {
+        while (i < a.end && !aSolids && !cull_[i].trigger) ++i;
+        while (j < b.end && !bSolids && !cull_[j].trigger) ++j;
+        if (i == a.end && j == b.end) break;
+        if (j == b.end || (i < a.end && cull_[i].slice <= cull_[j].slice))
+            Carry(i++, activeB_, activeA_);
+        else
+            Carry(j++, activeA_, activeB_);
+    }
+}
+
+void PhysicsWorld::SweepOne(const Bucket& a) {
+    for (uint32_t list = 0; list < 2 * bands_; ++list) activeA_[list].clear();
+    for (uint32_t p = a.begin; p < a.end; ++p) Carry(p, activeA_, activeA_);
 }
 
 void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
     out.clear();
     keys_.clear();
-    const uint64_t n = bodies_.size();
-    for (int cz = 0; cz < nz_; ++cz) {
-        for (int cx = 0; cx < nx_; ++cx) {
-            size_t cell = static_cast<size_t>(cz) * nx_ + cx;
-            uint32_t begin = cellStart_[cell], end = cellStart_[cell + 1];
-            for (uint32_t i = begin; i < end; ++i) {
-                uint32_t pi = cellItems_[i];
-                const Cull& p = cull_[pi];
-                for (uint32_t j = i + 1; j < end; ++j) {
-                    uint32_t qi = cellItems_[j];
-                    const Cull& q = cull_[qi];
-                    // One branch for all cheap tests: their outcomes are too mixed to predict.
-                    bool candidate =
-                        (p.trigger | q.trigger) &
-                        // a pair sharing several cells is handled in the first of them only
-                        (std::max(p.x0, q.x0) == cx) & (std::max(p.z0, q.z0) == cz) &
-                        ((p.meets & q.layerBit) != 0) & (p.min.x <= q.max.x) &
-                        (p.max.x >= q.min.x) & (p.min.y <= q.max.y) & (p.max.y >= q.min.y) &
-                        (p.min.z <= q.max.z) & (p.max.z >= q.min.z);
-                    if (!candidate) continue;
-                    if (!Accepts(pi, qi)) continue;
-                    bool pFirst = p.trigger && (!q.trigger || rank_[pi] < rank_[qi]);
-                    uint32_t t = pFirst ? pi : qi, o = pFirst ? qi : pi;
-                    keys_.push_back({rank_[t] * n + rank_[o], t, o});
-                }
-            }
+    for (uint32_t la = 0; la < 32; ++la) {
+        if (!(presentLayers_ & (1u << la))) continue;
+        uint32_t partners = layerMatrix_[la] & presentLayers_ & ~((1u << la) - 1);
+        for (uint32_t lb = la; lb < 32; ++lb) {
+            if (!(partners & (1u << lb))) continue;
+            const Bucket& a = buckets_[la];
+            const Bucket& b = buckets_[lb];
+            if (a.triggers + b.triggers == 0) continue;
+            if (la == lb)
+                SweepOne(a);
+            else
+                Sweep(a, b);
         }
+    }
+    const uint64_t n = bodies_.size();
+    // Pairs of two volumes that kept still touch as they did; the previous list has only
+    // colliders still in the world (purged), whose slots are their body indices.
+    for (const Contact& k : contacts_) {
+        const uint32_t t = slotsMoved_ ? k.trigger->slot_ : k.triggerSlot;
+        const uint32_t o = slotsMoved_ ? k.other->slot_ : k.otherSlot;
+        if (movedBody_[t] || movedBody_[o]) continue;
+        keys_.push_back({rank_[t] * n + rank_[o], t, o});
     }
     // Least-significant-digit radix sort: keys are below n^2, so a few passes of 11 bits.
     uint64_t maxKey = n * n;
@@ -240,32 +358,73 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
     for (const PairKey& k : keys_) {
         const Body& t = bodies_[k.trigger];
         const Body& o = bodies_[k.other];
-        out.push_back({t.id, o.id, t.collider, o.collider, t.collider->registration_,
-                       o.collider->registration_});
+        out.push_back({t.id, o.id, t.collider, o.collider, t.token, o.token, k.trigger, k.other});
     }
 }
 
-void PhysicsWorld::ContactPass() {
-    Compact();
-    GatherBodies();
-    BuildGrid();
-    FindContacts(scratch_);
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
+                                                   bool includeTriggers, size_t maxCount) {
+    std::vector<Collider*> out;
+    if (maxCount == 0) return out;
+    Gather();
+    const ColliderShape probe = ColliderShape::Sphere(center, radius);
+    const float inv = 1.0f / sliceWidth_;
+    auto sliceOf = [&](float z) {
+        float s = (z - sliceOrigin_) * inv;
+        return s >= 0 ? static_cast<uint32_t>(std::min(s, static_cast<float>(kMaxSlices))) : 0u;
+    };
+    hits_.clear();
+    uint32_t layers = layerMask & presentLayers_;
+    for (uint32_t l = 0; l < 32; ++l) {
+        if (!(layers & (1u << l))) continue;
+        const Bucket& b = buckets_[l];
+        // Only volumes starting between one reach behind the probe and its far side can touch it.
+        uint32_t from = sliceOf(probe.min.z - b.longestZ);
+        from = from > 0 ? from - 1 : 0;
+        uint32_t to = sliceOf(probe.max.z) + 1;
+        auto first = std::partition_point(cull_.begin() + b.begin, cull_.begin() + b.end,
+                                          [&](const Cull& c) { return c.slice < from; });
+        for (auto it = first; it != cull_.begin() + b.end && it->slice <= to; ++it) {
+            if (it->trigger && !includeTriggers) continue;
+            if (!BoundsMeet(it->min, it->max, probe.min, probe.max)) continue;
+            if (!bodies_[it->body].shape->Overlaps(probe)) continue;
+            hits_.push_back(it->body);
+        }
+    }
+    // Bodies stand in registration order.
+    std::sort(hits_.begin(), hits_.end());
+    size_t count = std::min(maxCount, hits_.size());
+    out.reserve(count);
+    for (size_t i = 0; i < count; ++i) out.push_back(bodies_[hits_[i]].collider);
+    return out;
+}
 
-    std::vector<Contact> exits, enters;
+void PhysicsWorld::ContactPass() {
+    PurgeStale();
+    Gather();
+    FindContacts(scratch_);
+    passStamp_ = gatheredStamp_;
+    passToken_ = nextToken_;
+    retestAll_ = false;
+    slotsMoved_ = false;
+
+    exits_.clear();
+    enters_.clear();
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < scratch_.size()) {
         if (j == scratch_.size() || (i < contacts_.size() && contacts_[i] < scratch_[j])) {
-            exits.push_back(contacts_[i++]);
+            exits_.push_back(contacts_[i++]);
         } else if (i == contacts_.size() || scratch_[j] < contacts_[i]) {
-            enters.push_back(scratch_[j++]);
+            enters_.push_back(scratch_[j++]);
         } else {
             ++i;
             ++j;
         }
     }
     contacts_.swap(scratch_);
-    for (const Contact& c : exits) Deliver(c, false);
-    for (const Contact& c : enters) Deliver(c, true);
+    // Handlers may start a pass of queries, never another contact pass: these lists stay put.
+    for (const Contact& c : exits_) Deliver(c, false);
+    for (const Contact& c : enters_) Deliver(c, true);
 }
 
 void PhysicsWorld::Deliver(const Contact& c, bool enter) {
@@ -280,20 +439,19 @@ void PhysicsWorld::Deliver(const Contact& c, bool enter) {
 }
 
 void PhysicsWorld::Notify(Collider& self, Collider& other, bool enter) {
-    GameObject* go = self.gameObject();
-    std::vector<std::shared_ptr<Component>> comps = go->components();
-    for (auto& comp : comps) {
-        if (comp->IsDestroyPending()) continue;
-        auto* handler = dynamic_cast<ITriggerHandler*>(comp.get());
-        if (!handler) continue;
+    // The handler list is only rebuilt at the start of a notice, so handlers that add or remove
+    // components do not disturb this walk; components destroyed meanwhile are still in memory
+    // until the frame's end and are skipped.
+    for (const Collider::Handler& h : self.Handlers()) {
+        if (h.component->IsDestroyPending()) continue;
         try {
             if (enter)
-                handler->OnTriggerEnter(other);
+                h.handler->OnTriggerEnter(other);
             else
-                handler->OnTriggerExit(other);
+                h.handler->OnTriggerExit(other);
         } catch (const std::exception& e) {
             Log::Error("{} of {} failed: {}", enter ? "OnTriggerEnter" : "OnTriggerExit",
-                       go->name(), e.what());
+                       self.gameObject()->name(), e.what());
         }
     }
 }

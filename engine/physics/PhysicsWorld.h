@@ -10,6 +10,12 @@
 // collider, on every component implementing ITriggerHandler (disabled components too, so a
 // contact can wake them). A collider that is disabled, deactivated or destroyed drops its pairs
 // silently; one enabled while touching gets its enter on the next pass.
+//
+// Broadphase: a sweep along z (the battlefield's lane) per pair of layers that meet, so volumes
+// of layers that never meet are never compared and one wide volume costs only the volumes of the
+// layers it meets near it. Colliders are put in order by counting them into thin slices of z,
+// and the sweep keeps what it carries in bands of x about twice a typical volume's width, so a
+// wide field costs no more than a lane.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +30,7 @@ namespace engine {
 
 class Collider;
 class GameObject;
+class Transform;
 
 class PhysicsWorld {
   public:
@@ -40,47 +47,53 @@ class PhysicsWorld {
 
     void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+    // Bit b of the result: layers `layer` and b meet (none for a layer outside 0-31).
+    uint32_t LayerCollisionMask(int layer) const;
 
     // Colliders touching the sphere, in registration order, at most `maxCount`; volumes are read
     // where their transforms stand now.
     std::vector<Collider*> OverlapSphere(Vector3 center, float radius,
                                          uint32_t layerMask = kAllLayers,
-                                         bool includeTriggers = true,
-                                         size_t maxCount = kNoLimit) const;
-
-    // Broadphase cell edge in world units; 0 picks one from the colliders' sizes each pass.
-    void SetCellSize(float size) { cellSize_ = size < 0 ? 0 : size; }
-    float lastCellSize() const { return cellUsed_; }
+                                         bool includeTriggers = true, size_t maxCount = kNoLimit);
 
     // Runs in the physics phase; public for tools and benchmarks.
     void ContactPass();
 
     size_t colliderCount() const;
-    // Pairs touching at the last pass.
-    size_t contactCount() const { return contacts_.size(); }
-    bool AreTouching(const Collider& a, const Collider& b) const;
+    // Pairs touching at the last pass (less those that have left the world since).
+    size_t contactCount();
+    bool AreTouching(const Collider& a, const Collider& b);
 
-    // Called by Collider when it is enabled or disabled.
+    // Called by Collider when it is enabled or disabled, or when its trigger flag changes.
     void Register(Collider& c);
     void Unregister(Collider& c);
+    void MarkChanged() {
+        gathered_ = false;
+        retestAll_ = true;
+    }
 
   private:
     struct Body {
         Collider* collider;
         GameObject* object;
-        const Transform* root;  // pairs under different roots skip the hierarchy walk
-        ColliderShape shape;
+        const ColliderShape* shape;
         int64_t id;
-        int layer;
-        bool trigger;
+        uint64_t token;  // the collider's registration
     };
-    // What the pair loop reads, packed so the grid walk stays in cache.
+    // What the sweep reads, packed so it stays in cache.
     struct Cull {
         Vector3 min, max;
-        int32_t x0, x1, z0, z1;  // cell range
-        uint32_t layerBit;
-        uint32_t meets;  // layer matrix row
+        uint32_t slice;  // slice of z the volume starts in
+        uint32_t body;
+        uint16_t band0, band1;  // bands of x it spans
         bool trigger;
+        bool moved;  // since the last contact pass (or new in the world)
+    };
+    // Colliders of one layer, ordered by the slice they start in.
+    struct Bucket {
+        uint32_t begin = 0, end = 0;
+        uint32_t triggers = 0;
+        float longestZ = 0;  // of the volumes, so a query knows how far back to look
     };
     struct PairKey {
         uint64_t key;  // trigger's rank by id x body count + other's rank
@@ -93,16 +106,23 @@ class PhysicsWorld {
         Collider* other;
         uint64_t triggerToken;
         uint64_t otherToken;
+        uint32_t triggerSlot, otherSlot;  // body indices while no collider has left
         bool operator<(const Contact& o) const {
             return triggerId != o.triggerId ? triggerId < o.triggerId : otherId < o.otherId;
         }
     };
 
     void Compact();
-    void GatherBodies();
-    void BuildGrid();
+    // Brings bodies, ranks and buckets up to the poses of now; nothing when nothing moved.
+    void Gather();
+    void Sweep(const Bucket& a, const Bucket& b);
+    void SweepOne(const Bucket& a);
+    // Meets `p` with what `others` carries in its bands, then carries it in `own`.
+    void Carry(uint32_t p, std::vector<std::vector<uint32_t>>& others,
+               std::vector<std::vector<uint32_t>>& own);
+    void Consider(uint32_t p, uint32_t q);
     void FindContacts(std::vector<Contact>& out);
-    bool Accepts(uint32_t p, uint32_t q) const;
+    void PurgeStale();
     void Deliver(const Contact& c, bool enter);
     static void Notify(Collider& self, Collider& other, bool enter);
 
@@ -113,19 +133,39 @@ class PhysicsWorld {
     uint64_t nextToken_ = 1;
     std::array<uint32_t, 32> layerMatrix_{};  // bit b of row a: layers a and b meet
 
-    float cellSize_ = 0;
-    float cellUsed_ = 1;
-    float originX_ = 0, originZ_ = 0;
-    int nx_ = 0, nz_ = 0;
+    // Gathered state, valid while no transform changed and no collider came or left.
+    bool gathered_ = false;
+    uint64_t gatheredStamp_ = 0;
     std::vector<Body> bodies_;
-    std::vector<Cull> cull_;
-    std::vector<PairKey> keys_, keysSpare_;
+    std::vector<Cull> cull_;         // by bucket, then slice
+    std::vector<Cull> staging_;      // registration order
+    std::vector<uint8_t> bucketOf_;  // body index -> layer, 32 for none
+    std::vector<uint32_t> bySlice_;
     std::vector<uint32_t> rank_;  // body index -> rank by instance id
-    std::vector<uint32_t> fill_;
-    std::vector<uint32_t> cellStart_;
-    std::vector<uint32_t> cellItems_;
+    std::vector<uint32_t> order_;
+    std::vector<uint32_t> counts_;
+    std::vector<uint32_t> hits_;
+    std::vector<uint8_t> movedBody_;  // body index -> moved, as in Cull
+    // Pairs of two volumes that kept still since the last pass are that pass's verdict again.
+    uint64_t passStamp_ = 0;
+    uint64_t passToken_ = 0;
+    bool retestAll_ = true;
+    bool slotsMoved_ = false;  // the registry was compacted since the last pass
+    std::array<Bucket, 32> buckets_{};
+    uint32_t presentLayers_ = 0;
+    float sliceOrigin_ = 0, sliceWidth_ = 1;
+
+    float bandOrigin_ = 0, bandWidth_ = 1;
+    uint32_t bands_ = 1;
+    std::vector<float> widths_;
+    // Per band of x, what the sweep still carries of each side.
+    std::vector<std::vector<uint32_t>> activeA_, activeB_;
+    std::vector<PairKey> keys_, keysSpare_;
     std::vector<Contact> contacts_;  // sorted
-    std::vector<Contact> scratch_;
+    std::vector<Contact> scratch_, exits_, enters_;
+    // Registration tokens of colliders that left since the last purge: their pairs go then,
+    // without a walk over every contact at each leave.
+    std::vector<uint64_t> retired_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@ namespace engine {
 
 void SphereCollider::SetRadius(float radius) {
     radius_ = radius;
+    ShapeChanged();
 }
 
 ColliderShape SphereCollider::WorldShape() const {

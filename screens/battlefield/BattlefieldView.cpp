@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <string>
 
 #include "battle/BaseCharacterController.h"
@@ -319,23 +320,29 @@ void BattlefieldView::FitFieldToView() {
 }
 
 int BattlefieldView::DressNewUnits() {
-    std::unordered_set<int64_t> still;
+    // Only what the world made since the last look is new; a unit waits there for its Init.
+    const engine::World& world = engine::Application::Current().world();
+    std::span<engine::Component* const> made = world.ComponentsCreatedAfter(lookedUpTo_);
+    if (!made.empty()) lookedUpTo_ = made.back()->creationSeq();
+    for (engine::Component* c : made)
+        if (auto* unit = dynamic_cast<BaseCharacterController*>(c)) waiting_.emplace_back(unit);
     int fresh = 0;
-    for (BaseCharacterController* unit :
-         engine::Application::Current().world().FindAll<BaseCharacterController>()) {
-        int64_t id = unit->GetInstanceID();
-        if (seen_.count(id)) {
-            still.insert(id);
+    size_t kept = 0;
+    for (size_t i = 0; i < waiting_.size(); ++i) {
+        BaseCharacterController* unit = waiting_[i].get();
+        if (!unit || unit->IsDestroyPending()) continue;
+        // Its kind and stats come with Init, and only a unit in the scene is shown: look again
+        // next frame.
+        if (unit->CharacterType == CT::None || !unit->StatsModule() ||
+            !unit->gameObject()->activeInHierarchy()) {
+            waiting_[kept++] = waiting_[i];
             continue;
         }
-        // Its kind and stats come with Init; look again next frame.
-        if (unit->CharacterType == CT::None || !unit->StatsModule()) continue;
         Dress(*unit);
         if (effects_) effects_->Watch(*unit);
-        still.insert(id);
         ++fresh;
     }
-    seen_ = std::move(still);
+    waiting_.resize(kept);
     return fresh;
 }
 

@@ -8,7 +8,6 @@
 // the effects next to it.
 #include <cstdint>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -131,7 +130,9 @@ class BattlefieldView : public engine::Component {
     float progress_ = 1;
     engine::Ref<GameManager> manager_;
     bool followed_ = false;
-    std::unordered_set<int64_t> seen_;
+    // Units made but not dressed yet, and the last component of the world looked at.
+    std::vector<engine::Ref<BaseCharacterController>> waiting_;
+    uint64_t lookedUpTo_ = 0;
 };
 
 }  // namespace ramparion

@@ -144,6 +144,30 @@ TEST_F(EnemyDetectionTest, EnemyDestroyedInsideIsDropped) {
     EXPECT_EQ(d->PickEnemy(), nullptr);
 }
 
+TEST_F(EnemyDetectionTest, EntriesAfterADestroyKeepTheirOrderAndTheDestroyedGo) {
+    auto* d = MakeDetector<EnemyDetection>({6});
+    TestUnit* a = Monster("A", {1, 0, 0});
+    TestUnit* b = Monster("B", {-1, 0, 0});
+    app.Step();
+    engine::Destroy(a->gameObject());
+    app.Step();  // gone without leaving
+    TestUnit* c = Monster("C", {0, 0, 1});
+    app.Step();
+    TestUnit* e = Monster("E", {0, 0, -1});
+    app.Step();
+    const auto& listed = d->EnemiesInDectection();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0].get(), b);
+    EXPECT_EQ(listed[1].get(), c);
+    EXPECT_EQ(listed[2].get(), e);
+    c->transform().SetPosition(kFar);
+    app.Step();
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"enter A", "enter B", "enter C", "enter E", "exit C"}));
+    ASSERT_EQ(d->EnemiesInDectection().size(), 2u);
+    EXPECT_EQ(d->EnemiesInDectection()[1].get(), e);
+}
+
 TEST_F(EnemyDetectionTest, PickOfAnEmptyListDrawsNothing) {
     auto* d = MakeDetector<EnemyDetection>({6});
     engine::Random::Default().SetSeed(3);

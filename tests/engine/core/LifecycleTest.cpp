@@ -4,6 +4,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+#include <span>
 
 using engine::Application;
 using engine::GameObject;
@@ -226,4 +229,76 @@ TEST_F(LifecycleTest, PlatformEventsReachActiveComponents) {
     EXPECT_TRUE(app.quitRequested());
 }
 
+// Hooks declared in different places: the frame loop must call every Update and LateUpdate that
+// is a class's own, wherever it is declared and however reachable.
+struct NoHooks : engine::Component {};
+struct OwnUpdate : engine::Component {
+    int* updates = nullptr;  // outlives the component
+    void Update() override { ++*updates; }
+};
+struct InheritsUpdate : OwnUpdate {};
+class HiddenHooks : public engine::Component {
+  public:
+    int updates = 0, lateUpdates = 0;
+
+  protected:
+    void Update() override { ++updates; }
+
+  private:
+    void LateUpdate() override { ++lateUpdates; }
+};
+struct InheritsHidden final : HiddenHooks {};
+
+TEST_F(LifecycleTest, UpdateListsHoldEveryOwnHookWhereverItIsDeclared) {
+    static_assert(!GameObject::OverridesUpdate<NoHooks>());
+    static_assert(!GameObject::OverridesLateUpdate<NoHooks>());
+    static_assert(GameObject::OverridesUpdate<OwnUpdate>());
+    static_assert(!GameObject::OverridesLateUpdate<OwnUpdate>());
+    static_assert(GameObject::OverridesUpdate<InheritsUpdate>());
+    static_assert(GameObject::OverridesUpdate<HiddenHooks>());
+    static_assert(GameObject::OverridesLateUpdate<HiddenHooks>());
+    static_assert(GameObject::OverridesUpdate<InheritsHidden>());
+    static_assert(GameObject::OverridesLateUpdate<InheritsHidden>());
+
+    GameObject* go = GameObject::Create("hooks");
+    go->AddComponent<NoHooks>();
+    int inheritsUpdates = 0;
+    auto* inherits = go->AddComponent<InheritsUpdate>();
+    inherits->updates = &inheritsUpdates;
+    auto* hidden = go->AddComponent<InheritsHidden>();
+    Recorder* recorder = Make("r");
+    app.StepFrames(3);
+    EXPECT_EQ(inheritsUpdates, 3);
+    EXPECT_EQ(hidden->updates, 3);
+    EXPECT_EQ(hidden->lateUpdates, 3);
+    EXPECT_EQ(Take(), (Journal{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate",
+                               "r:Update", "r:LateUpdate", "r:Update", "r:LateUpdate"}));
+    // Leaving the lists with the destroy, in order for those that stay.
+    engine::Destroy(inherits);
+    app.StepFrames(2);
+    EXPECT_EQ(inheritsUpdates, 4) << "it finishes the frame it was destroyed in";
+    EXPECT_EQ(hidden->updates, 5);
+    (void)recorder;
+}
+
+TEST_F(LifecycleTest, NewComponentsAndDestroysAreCountedForWatchers) {
+    engine::World& world = app.world();
+    Make("a");
+    const uint64_t seen = world.ComponentsCreatedAfter(0).back()->creationSeq();
+    EXPECT_TRUE(world.ComponentsCreatedAfter(seen).empty());
+    Recorder* b = Make("b");
+    Recorder* c = Make("c");
+    std::span<engine::Component* const> fresh = world.ComponentsCreatedAfter(seen);
+    ASSERT_EQ(fresh.size(), 2u);
+    EXPECT_EQ(fresh[0], b);
+    EXPECT_EQ(fresh[1], c);
+
+    const uint64_t destroyed = world.destroyedCount();
+    engine::Destroy(b->gameObject());
+    EXPECT_EQ(world.destroyedCount(), destroyed) << "nothing is gone before the frame's end";
+    app.Step();
+    EXPECT_EQ(world.destroyedCount(), destroyed + 2) << "the object and its component";
+    EXPECT_EQ(world.ComponentsCreatedAfter(seen).size(), 1u);
+    Take();
+}
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
@@ -175,7 +179,7 @@ TEST_F(PhysicsWorldTest, ReJoinedColliderStillSortsByItsId) {
               (Journal{"zoneA enter u2", "u2 enter zoneA", "zoneB enter u1", "u1 enter zoneB"}));
 }
 
-TEST_F(PhysicsWorldTest, GridFindsTheSamePairsAsCheckingEveryPair) {
+TEST_F(PhysicsWorldTest, BroadphaseFindsTheSamePairsAsCheckingEveryPair) {
     Random rng(99);
     std::vector<Collider*> all;
     GameObject* ground = GameObject::Create("ground");
@@ -374,5 +378,241 @@ TEST_F(OverlapSphereTest, CapsuleAndBoxFollowTheirObjects) {
     }
 }
 
+TEST_F(PhysicsWorldTest, LayerMatrixIsSymmetricAndRefusesLayersOutOfRange) {
+    physics.IgnoreLayerCollision(20, 6);
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(6, 20));
+    EXPECT_EQ(physics.LayerCollisionMask(20), ~(1u << 6));
+    EXPECT_EQ(physics.LayerCollisionMask(6), ~(1u << 20));
+    physics.IgnoreLayerCollision(6, 20, false);
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(20, 6));
+    EXPECT_EQ(physics.LayerCollisionMask(40), 0u);
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(-1, 3));
+    LogCapture log;
+    physics.IgnoreLayerCollision(32, 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "IgnoreLayerCollision"));
+    EXPECT_EQ(physics.LayerCollisionMask(0), PhysicsWorld::kAllLayers);
+}
+
+TEST_F(PhysicsWorldTest, ChangingLayerOrSizeBetweenPassesIsSeenAtTheNextPass) {
+    SphereCollider* zone = Sphere("zone", {0, 0, 0}, 1.0f, true, 20);
+    CapsuleCollider* unit = Capsule("unit", {3, 0, 0}, 6);
+    physics.IgnoreLayerCollision(20, 7);
+    app.Step();
+    zone->SetRadius(3.0f);
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"zone enter unit", "unit enter zone"}));
+    unit->gameObject()->SetLayer(7);  // a layer the zone ignores: the pair is gone
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"zone exit unit", "unit exit zone"}));
+    zone->SetRadius(1.0f);
+    unit->gameObject()->SetLayer(6);
+    app.Step();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(physics.contactCount(), 0u);
+}
+
+TEST_F(PhysicsWorldTest, ChildVolumesFollowTheirParentsMoves) {
+    GameObject* unit = GameObject::Create("unit");
+    GameObject* sense = GameObject::Create("sense", unit);
+    sense->AddComponent<TriggerLog>(journal);
+    auto* sphere = sense->AddComponent<SphereCollider>();
+    sphere->SetIsTrigger(true);
+    Capsule("enemy", {10, 0, 0});
+    app.Step();
+    EXPECT_TRUE(Take().empty());
+    unit->transform().SetPosition({10, 0, 0});  // only the parent moves
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"sense enter enemy", "enemy enter sense"}));
+    EXPECT_EQ(physics.OverlapSphere({10, 0, 0}, 0.1f).size(), 2u);
+}
+
+TEST_F(PhysicsWorldTest, HandlersAddedOrDestroyedAfterTheFirstNoticeAreFollowed) {
+    SphereCollider* zone = Sphere("zone", {0, 0, 0}, 1.0f);
+    CapsuleCollider* unit = Capsule("unit", {0, 0, 0});
+    app.Step();
+    Take();
+    Journal second;
+    zone->gameObject()->AddComponent<TriggerLog>(second);
+    Destroy(zone->gameObject()->GetComponent<TriggerLog>());
+    unit->transform().SetPosition({9, 0, 0});
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"unit exit zone"})) << "the destroyed logger hears nothing";
+    EXPECT_EQ(second, (Journal{"zone exit unit"})) << "the added one hears the exit";
+}
+
+TEST_F(PhysicsWorldTest, ColliderFreedAfterLeavingLeavesNoContactBehind) {
+    // Under the address sanitizer: the pass after the frame that freed the unit reads nothing of
+    // it.
+    Sphere("zone", {0, 0, 0}, 2.0f);
+    for (int i = 0; i < 3; ++i) Capsule("unit" + std::to_string(i), {0.5f * i, 0, 0});
+    app.Step();
+    Take();
+    EXPECT_EQ(physics.contactCount(), 3u);
+    Destroy(GameObject::Find("unit1"));
+    app.Step();  // destroyed and freed at this frame's end
+    app.StepFrames(2);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(physics.contactCount(), 2u);
+    EXPECT_EQ(physics.colliderCount(), 3u);
+}
+
+// Random scenes played over many frames against a reference that tests every pair: the same
+// enters and exits, in the same order, through moves, teleports, leaves and comes back, layer
+// changes and a layer matrix with holes.
+TEST_F(PhysicsWorldTest, EventsMatchCheckingEveryPairFrameByFrame) {
+    const int kLayers[] = {0, 6, 9, 11, 20, 21};
+    physics.IgnoreLayerCollision(20, 20);
+    physics.IgnoreLayerCollision(20, 21);
+    physics.IgnoreLayerCollision(21, 21);
+    physics.IgnoreLayerCollision(20, 0);
+    physics.IgnoreLayerCollision(21, 11);
+    physics.IgnoreLayerCollision(6, 9);
+
+    Random rng(2024);
+    std::vector<Collider*> all;
+    GameObject* ground = GameObject::Create("ground");
+    ground->SetLayer(11);
+    ground->transform().SetPosition({12, -0.5f, 40});
+    ground->AddComponent<TriggerLog>(journal);
+    ground->AddComponent<BoxCollider>()->SetSize({60, 1, 80});
+    all.push_back(ground->GetComponent<BoxCollider>());
+    for (int i = 0; i < 120; ++i) {
+        Vector3 at{rng.Range(8.0f, 17.0f), rng.Range(0.0f, 1.0f), rng.Range(30.0f, 54.0f)};
+        int layer = kLayers[rng.Range(0, 6)];
+        std::string name = "o" + std::to_string(i);
+        if (i % 4 == 0) {
+            all.push_back(Capsule(name, at, layer));
+        } else if (i % 4 == 1 && i > 4) {
+            // A sensing child of an earlier object: never meets its own parent.
+            GameObject* parent =
+                all[static_cast<size_t>(rng.Range(1, static_cast<int>(all.size())))]->gameObject();
+            GameObject* child = GameObject::Create(name, parent);
+            child->SetLayer(layer);
+            child->AddComponent<TriggerLog>(journal);
+            auto* s = child->AddComponent<SphereCollider>();
+            s->SetRadius(rng.Range(1.0f, 10.0f));
+            s->SetIsTrigger(true);
+            all.push_back(s);
+        } else {
+            float radius = i % 10 == 2 ? 12.0f : rng.Range(0.2f, 2.0f);
+            all.push_back(Sphere(name, at, radius, i % 3 != 0, layer));
+        }
+    }
+
+    using Pair = std::tuple<int64_t, int64_t, Collider*, Collider*>;  // trigger id, other id
+    std::set<Pair> before;
+    auto touching = [&] {
+        std::set<Pair> now;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                Collider* p = all[i];
+                Collider* q = all[j];
+                if (!p->registered() || !q->registered()) continue;
+                if (!p->isTrigger() && !q->isTrigger()) continue;
+                if (physics.GetIgnoreLayerCollision(p->layer(), q->layer())) continue;
+                const Transform& tp = p->transform();
+                const Transform& tq = q->transform();
+                if (tp.IsChildOf(&tq) || tq.IsChildOf(&tp)) continue;
+                if (!p->WorldShape().Overlaps(q->WorldShape())) continue;
+                bool pFirst =
+                    p->isTrigger() && (!q->isTrigger() || p->GetInstanceID() < q->GetInstanceID());
+                Collider* t = pFirst ? p : q;
+                Collider* o = pFirst ? q : p;
+                now.insert({t->GetInstanceID(), o->GetInstanceID(), t, o});
+            }
+        return now;
+    };
+    auto line = [](Collider* self, Collider* other, const char* what) {
+        return self->gameObject()->name() + " " + what + " " + other->gameObject()->name();
+    };
+
+    int events = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        // Leaving drops the pairs silently; the reference forgets them too.
+        for (int k = 0; k < 3; ++k) {
+            Collider* c = all[static_cast<size_t>(rng.Range(1, static_cast<int>(all.size())))];
+            bool leave = c->registered();
+            c->SetEnabled(!leave);
+            if (leave)
+                std::erase_if(before, [&](const Pair& p) {
+                    return std::get<2>(p) == c || std::get<3>(p) == c;
+                });
+        }
+        for (size_t i = 1; i < all.size(); ++i) {
+            Transform& t = all[i]->transform();
+            if (t.parent()) continue;  // children ride along
+            float roll = rng.Range(0.0f, 1.0f);
+            if (roll < 0.05f)
+                t.SetPosition(
+                    {rng.Range(8.0f, 17.0f), rng.Range(0.0f, 1.0f), rng.Range(30.0f, 54.0f)});
+            else if (roll < 0.6f)
+                t.Translate({rng.Range(-0.3f, 0.3f), 0, rng.Range(-0.6f, 0.2f)});
+        }
+        if (frame % 10 == 5) all[7]->gameObject()->SetLayer(kLayers[rng.Range(0, 6)]);
+
+        app.Step();
+        std::set<Pair> now = touching();
+        Journal expected;
+        for (const Pair& p : before)
+            if (!now.count(p)) {
+                expected.push_back(line(std::get<2>(p), std::get<3>(p), "exit"));
+                expected.push_back(line(std::get<3>(p), std::get<2>(p), "exit"));
+            }
+        for (const Pair& p : now)
+            if (!before.count(p)) {
+                expected.push_back(line(std::get<2>(p), std::get<3>(p), "enter"));
+                expected.push_back(line(std::get<3>(p), std::get<2>(p), "enter"));
+            }
+        Journal got = Take();
+        ASSERT_EQ(got, expected) << "frame " << frame;
+        EXPECT_EQ(physics.contactCount(), now.size()) << "frame " << frame;
+        events += static_cast<int>(got.size());
+        before = std::move(now);
+    }
+    EXPECT_GT(events, 200) << "the scene should keep pairs starting and ending";
+}
+
+TEST_F(OverlapSphereTest, MatchesAScanOfEveryColliderInRegistrationOrder) {
+    Random rng(77);
+    std::vector<Collider*> order;  // as they joined
+    for (int i = 0; i < 80; ++i) {
+        Vector3 at{rng.Range(0.0f, 20.0f), 0, rng.Range(0.0f, 40.0f)};
+        int layer = rng.Range(5, 9);
+        order.push_back(
+            i % 3 == 0
+                ? static_cast<Collider*>(Capsule("c" + std::to_string(i), at, layer))
+                : Sphere("s" + std::to_string(i), at, rng.Range(0.2f, 6.0f), i % 2 == 0, layer));
+    }
+    app.Step();
+    for (int round = 0; round < 40; ++round) {
+        // Some move after the pass, some leave and come back at the end of the order.
+        for (int k = 0; k < 5; ++k) {
+            Collider* c = order[static_cast<size_t>(rng.Range(0, static_cast<int>(order.size())))];
+            c->transform().Translate({rng.Range(-2.0f, 2.0f), 0, rng.Range(-2.0f, 2.0f)});
+        }
+        if (round % 4 == 1) {
+            Collider* c = order[static_cast<size_t>(rng.Range(0, static_cast<int>(order.size())))];
+            c->SetEnabled(false);
+            c->SetEnabled(true);
+            std::erase(order, c);
+            order.push_back(c);
+        }
+        Vector3 center{rng.Range(0.0f, 20.0f), 0, rng.Range(0.0f, 40.0f)};
+        float radius = rng.Range(0.5f, 8.0f);
+        uint32_t mask = round % 5 == 0 ? PhysicsWorld::kAllLayers : (1u << rng.Range(5, 9));
+        bool triggers = round % 2 == 0;
+        size_t maxCount = round % 3 == 0 ? 3 : PhysicsWorld::kNoLimit;
+        std::vector<Collider*> expected;
+        ColliderShape probe = ColliderShape::Sphere(center, radius);
+        for (Collider* c : order) {
+            if ((mask & (1u << c->layer())) == 0 || (c->isTrigger() && !triggers)) continue;
+            if (!c->WorldShape().Overlaps(probe)) continue;
+            if (expected.size() < maxCount) expected.push_back(c);
+        }
+        EXPECT_EQ(physics.OverlapSphere(center, radius, mask, triggers, maxCount), expected)
+            << "round " << round;
+        if (round % 7 == 0) app.Step();
+    }
+}
 }  // namespace
 }  // namespace engine

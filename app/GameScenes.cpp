@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/widgets/ProgressBar1.h"
 #include "framework/widgets/WidgetPrefabs.h"
+#include "screens/battlefield/AreaSkillPrefabs.h"
 #include "screens/battlefield/BattlefieldView.h"
 #include "screens/town/TownPrefabs.h"
 #include "services/AppLoading.h"
@@ -36,6 +37,7 @@ void RegisterBattleTemplates(engine::AssetRegistry& registry) {
     CharacterPrefabs::Register(registry, config.CharacterSO, config.CastleSO);
     MonsterPrefabs::Register(registry, config.MonsterSO);
     BulletPrefabs::Register(registry);
+    AreaSkillPrefabs::Register(registry, config.CharacterSkillSO);
     TownPrefabs::Register(registry, config.TownBuildingSO);
 }
 

@@ -26,6 +26,7 @@
 #include "data/config/RowReader.h"
 #include "data/config/TableReadError.h"
 #include "data/config/TutorialEnum.h"
+#include "data/config/validation/AreaSkillRules.h"
 #include "engine/platform/Paths.h"
 #include "framework/Helper.h"
 
@@ -205,7 +206,7 @@ const std::map<int32_t, int32_t>& AddonBases() {
     return bases;
 }
 
-const std::set<int32_t> kTimedSkills = {1, 7, 44, 75, 85, 86, 119, 8, 24, 35, 105};
+const std::set<int32_t> kTimedSkills = {1, 7, 44, 75, 85, 86, 119, 8, 105};
 const std::set<int32_t> kCastleHPSkills = {16, 17};
 const std::set<int32_t> kAimedAreaSkills = {9, 19, 24, 25, 30, 35, 37, 94};
 const std::set<int32_t> kSummonSkills = {50, 56, 61, 66, 80, 120};
@@ -516,7 +517,6 @@ void DataValidator::CheckSkills(std::vector<DataProblem>& out) const {
         if (row.DiamondUnlock < 0) report(name, "DiamondUnlock", "the price is negative");
 
         using Type = Define::SkillActivateType;
-        using Sub = Define::SkillActivateSubType;
         bool passive = kPassiveBoostSkills.contains(row.Id) ||
                        kResourceBonusSkills.contains(row.Id) ||
                        kWeaponUpgradeSkills.contains(row.Id);
@@ -524,12 +524,6 @@ void DataValidator::CheckSkills(std::vector<DataProblem>& out) const {
             report(name, "ActivateType",
                    "the skill works through boosts or upgrades and must be Passive, not " +
                        EnumText(row.ActivateType));
-        if (kAimedAreaSkills.contains(row.Id) &&
-            (row.ActivateType != Type::Active ||
-             (row.ActivateSubType != Sub::Circle && row.ActivateSubType != Sub::Line)))
-            report(name, "ActivateSubType",
-                   "an aimed area skill must be Active with Circle or Line, not " +
-                       EnumText(row.ActivateType) + " with " + EnumText(row.ActivateSubType));
         if (row.ActivateType == Type::None) report(name, "ActivateType", "no activate type");
     }
     for (int32_t id = 1; id <= 133; ++id)
@@ -608,10 +602,6 @@ void DataValidator::CheckSkillValues(std::vector<DataProblem>& out) const {
         if (kCastleHPSkills.contains(skill.Id) &&
             (!has("HPThres") || value("HPThres") <= 0 || value("HPThres") >= 100))
             skillReport(name, "HPThres", "a castle-HP skill needs HPThres between 0 and 100");
-        if (kAimedAreaSkills.contains(skill.Id) && value("AoERadius") <= 0)
-            skillReport(name, "AoERadius", "an aimed area skill needs AoERadius above 0");
-        if (skill.Id == 37 && (value("RocketCount") < 1 || value("AimRadius") <= 0))
-            skillReport(name, "RocketCount", "rockets need RocketCount of 1 or more and AimRadius");
         if (kSummonSkills.contains(skill.Id)) {
             if (value("SummoneeCount") < 1)
                 skillReport(name, "SummoneeCount",
@@ -640,6 +630,7 @@ void DataValidator::CheckSkillValues(std::vector<DataProblem>& out) const {
             if (!has(key))
                 skillReport(name, "Desc", "{" + key + "} has no value row of this skill");
     }
+    CheckAreaSkillRows(tables_->CharacterSkillSO, own, skillReport);
     for (const auto& [addon, base] : kNeverdieAddons) {
         auto it = std::find_if(skills.begin(), skills.end(),
                                [&](const auto& s) { return s.Id == addon; });

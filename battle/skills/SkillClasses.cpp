@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "battle/skills/strikes/StrikeSkillClasses.h"
+#include "battle/skills/weapons/WeaponUpgradeSkillClasses.h"
+
 namespace ramparion {
 
 void AddSkillClass(SkillTable& table, int32_t characterId, Define::CharacterSkill skillId,
@@ -14,7 +17,8 @@ void AddSkillClass(SkillTable& table, int32_t characterId, Define::CharacterSkil
 
 void AddSkillClasses(SkillTable& table) {
     // One line per family, each family's function beside its classes.
-    (void)table;
+    AddWeaponUpgradeSkillClasses(table);
+    AddStrikeSkillClasses(table);
 }
 
 }  // namespace ramparion

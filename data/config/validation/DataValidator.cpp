@@ -26,6 +26,7 @@
 #include "data/config/RowReader.h"
 #include "data/config/TableReadError.h"
 #include "data/config/TutorialEnum.h"
+#include "data/config/validation/WeaponAndStrikeSkillRules.h"
 #include "engine/platform/Paths.h"
 #include "framework/Helper.h"
 
@@ -398,6 +399,7 @@ std::vector<DataProblem> DataValidator::Validate() const {
     CheckRewards(out);
     CheckSettings(out);
     CheckShopAndNames(out);
+    CheckWeaponUpgradeAndStrikeSkills(*tables_, out);
     return out;
 }
 

@@ -7,6 +7,8 @@
 #include "battle/characters/CharacterPrefabs.h"
 #include "battle/monsters/MonsterPrefabs.h"
 #include "battle/rewards/ResourceCollectManager.h"
+#include "battle/skills/strikes/StrikePrefabs.h"
+#include "battle/skills/weapons/WeaponUpgradeSkillPrefabs.h"
 #include "data/config/DatabaseConfigManager.h"
 #include "data/config/Define/GameLayer.h"
 #include "engine/assets/AssetRegistry.h"
@@ -38,6 +40,8 @@ void RegisterBattleTemplates(engine::AssetRegistry& registry) {
     MonsterPrefabs::Register(registry, config.MonsterSO);
     BulletPrefabs::Register(registry);
     AreaSkillPrefabs::Register(registry, config.CharacterSkillSO);
+    WeaponUpgradeSkillPrefabs::Register(registry, config.CharacterSkillSO);
+    StrikePrefabs::Register(registry, config.CharacterSkillSO);
     TownPrefabs::Register(registry, config.TownBuildingSO);
 }
 

@@ -4,11 +4,12 @@
 
 #include "battle/bullets/EnemyAimedBulletMover.h"
 #include "battle/bullets/LightningArrowSerializeData.h"
-#include "battle/bullets/LightningBeam.h"
 #include "battle/bullets/PositionAimedBulletMover.h"
 #include "battle/bullets/RocketSerializeData.h"
+#include "battle/skills/effects/BeamChainCtrl.h"
 #include "engine/anim/LineRenderer.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/SpriteFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ShapeRenderer.h"
@@ -85,14 +86,17 @@ engine::GameObject* BulletPrefabs::BuildRocket(engine::GameObject* parent) {
 
 engine::GameObject* BulletPrefabs::BuildLightningBeam(engine::GameObject* parent) {
     engine::GameObject* root = engine::GameObject::Create("LightningBeam", parent);
-    auto* line = root->AddComponent<engine::LineRenderer>();
+    engine::GameObject* beam = engine::GameObject::Create("Beam", root);
+    auto* line = beam->AddComponent<engine::LineRenderer>();
     line->SetUseWorldSpace(true);
     line->startWidth = line->endWidth = 0.15f;
     line->startColor = line->endColor = kLightningColor;
-    auto* beam = root->AddComponent<LightningBeam>();
-    beam->line = line;
-    beam->startGlow = Glow("GlowStart", root);
-    beam->endGlow = Glow("GlowEnd", root);
+    // The texture only shows as light and dark bands running along the beam.
+    line->material().mainTexture = engine::SpriteFactory::Placeholder(kLightningBeamTexture);
+    auto* link = root->AddComponent<BeamChainCtrl>();
+    link->beamLine = beam->AddComponent<BeamLine>();
+    link->glowEffectOnStart = Glow("GlowStart", root);
+    link->glowEffectOnEnd = Glow("GlowEnd", root);
     return root;
 }
 

@@ -19,6 +19,8 @@ class BulletPrefabs {
     static constexpr const char* kRocket = "Assets/Prefabs/Bullets/Rocket.prefab";
     static constexpr const char* kLightningBeam = "Assets/Prefabs/Effects/LightningBeam.prefab";
     static constexpr const char* kExplosion = "Assets/Prefabs/Effects/Explosion.prefab";
+    static constexpr const char* kLightningBeamTexture =
+        "Assets/Textures/Effects/LightningBeam.png";
 
     // Radius of a bullet's trigger sphere.
     static constexpr float kBulletRadius = 0.15f;

@@ -22,8 +22,14 @@ ParabolaBulletShooter<TMover>::ParabolaBulletShooter(
     EnsureKey();
     bulletOP_.AddPoolObject(key_, 2 * std::max(numBullets, 0));
     if (ramparion::GameManager* gm = gameManager_.get())
+        // A battle end that discards this shooter (a timed upgrade taken off) still calls the
+        // handler from its snapshot: the flag tells it the shooter is gone.
         gm->OnBattleEnd.Add(
-            [this](Define::BattleEndStatus, BattleMode, int32_t, bool) { BackAllToPool(); }, this);
+            [this, alive = std::weak_ptr<bool>(alive_)](Define::BattleEndStatus, BattleMode,
+                                                        int32_t, bool) {
+                if (!alive.expired()) BackAllToPool();
+            },
+            this);
 }
 
 template <class TMover>

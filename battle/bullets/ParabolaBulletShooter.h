@@ -3,6 +3,7 @@
 // a point with position-aimed ones. The pool starts at twice the bullets one attack fires, grows
 // by one when exhausted, and is recalled whole when the battle ends.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ class ParabolaBulletShooter : public BaseBulletShooter {
     engine::Ref<ramparion::GameManager> gameManager_;
     // Bullets this shooter has a completion handler on, so it can drop them when discarded.
     std::vector<engine::Ref<TMover>> fired_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class EnemyAimedBulletMover;

@@ -223,7 +223,12 @@ void CharacterCanMoveController::State_CommonToCastSpell() {
     StopWaitToAttack();
 }
 
+void CharacterCanMoveController::CutSpell() {
+    if (currentState_ == State::CastSpell) OnCastSpellCut.Invoke();
+}
+
 void CharacterCanMoveController::State_AnyToStun() {
+    CutSpell();
     currentState_ = State::Stun;
     animator_->SetSpeed(1);
     AllOff();
@@ -336,6 +341,7 @@ bool CharacterCanMoveController::OnAnimationEvent(std::string_view functionName)
 
 void CharacterCanMoveController::Self_OnDied(engine::GameObject*) {
     if (currentState_ == State::Die) return;
+    CutSpell();
     StopWaitToAttack();
     StopStunTimer();
     currentState_ = State::Die;
@@ -373,6 +379,7 @@ void CharacterCanMoveController::OnBattleStart(BattleMode battleMode, int32_t, b
 void CharacterCanMoveController::OnBattleEnd(Define::BattleEndStatus, BattleMode, int32_t, bool) {
     // A dead unit stays dead: it is already on its way out.
     if (currentState_ != State::Die) {
+        CutSpell();
         StopWaitToAttack();
         bool stunned = currentState_ == State::Stun;
         StopStunTimer();

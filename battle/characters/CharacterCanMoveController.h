@@ -58,6 +58,9 @@ class CharacterCanMoveController : public CharacterCanAttackController {
     // While casting, keep walking toward the enemy; the casting skills set and clear it.
     bool MoveWhenCastSpell = false;
     engine::Event<> OnSpellCast;
+    // A cast left before its spell moment by a stun, a death or the battle's end: whoever waits
+    // for that spell moment stops waiting.
+    engine::Event<> OnCastSpellCut;
 
     State currentState() const { return currentState_; }
     bool isStun() const { return isStun_; }
@@ -87,6 +90,8 @@ class CharacterCanMoveController : public CharacterCanAttackController {
     void State_AttackToMove();
     void State_CommonToCastSpell();
     void State_AnyToStun();
+    // Raises OnCastSpellCut when the unit is casting.
+    void CutSpell();
     void State_StunToIdle();
     // After a spell or a stun: attack what is in range, else walk to what is sensed, else rest.
     void PickNextState(bool fromStun);

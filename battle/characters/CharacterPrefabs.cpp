@@ -1,6 +1,7 @@
 #include "battle/characters/CharacterPrefabs.h"
 
 #include <memory>
+#include <vector>
 
 #include "battle/CharacterCanAttackSerializeData.h"
 #include "battle/CharacterCanBeAttackSerializeData.h"
@@ -29,6 +30,7 @@ using engine::AnimatorParameterType;
 using CT = Define::CharacterType;
 
 constexpr int32_t kCastleArcherId = 34;
+constexpr int32_t kPaladinId = 23;
 constexpr const char* kPrefabEnding = ".prefab";
 
 engine::GameObject* Child(const std::string& name, engine::GameObject& parent,
@@ -96,9 +98,10 @@ engine::AnimatorControllerPtr CharacterPrefabs::StationaryAnimatorController() {
     return shared;
 }
 
-engine::AnimatorControllerPtr CharacterPrefabs::MovingAnimatorController() {
-    static const engine::AnimatorControllerPtr shared = [] {
-        auto c = std::make_shared<engine::AnimatorController>("Moving");
+engine::AnimatorControllerPtr CharacterPrefabs::MovingAnimatorController(bool castEndsWithClip) {
+    auto make = [](bool endsWithClip) {
+        auto c =
+            std::make_shared<engine::AnimatorController>(endsWithClip ? "Moving" : "MovingStorm");
         c->AddClip({"Idle", 1.0f, true, {}});
         c->AddClip({"Move", 1.0f, true, {}});
         c->AddClip({"Attack",
@@ -106,11 +109,11 @@ engine::AnimatorControllerPtr CharacterPrefabs::MovingAnimatorController() {
                     true,
                     {{kAttackHitTime, "AnimationEvent_OnAttack"},
                      {kAttackClipLength, "AnimationEvent_OnAttackCompleted"}}});
-        c->AddClip({"Spell",
-                    kSpellClipLength,
-                    true,
-                    {{kSpellReleaseTime, "AnimationEvent_OnSpell"},
-                     {kSpellClipLength, "AnimationEvent_OnSpellCompleted"}}});
+        std::vector<engine::AnimationEvent> spellEvents{
+            {kSpellReleaseTime, "AnimationEvent_OnSpell"}};
+        if (endsWithClip)
+            spellEvents.push_back({kSpellClipLength, "AnimationEvent_OnSpellCompleted"});
+        c->AddClip({"Spell", kSpellClipLength, true, std::move(spellEvents)});
         c->AddClip({"Stun", 1.0f, true, {}});
         c->AddClip({"Die", kDieClipLength, false, {}});
         for (const char* b : {"Move", "Attack", "WaitToAttack", "Spell"})
@@ -157,8 +160,10 @@ engine::AnimatorControllerPtr CharacterPrefabs::MovingAnimatorController() {
         c->AddAnyStateTransition("Stun").When("Stun");
         c->SetDefaultState("Idle");
         return engine::AnimatorControllerPtr(c);
-    }();
-    return shared;
+    };
+    static const engine::AnimatorControllerPtr shared = make(true);
+    static const engine::AnimatorControllerPtr storm = make(false);
+    return castEndsWithClip ? shared : storm;
 }
 
 namespace {
@@ -207,7 +212,9 @@ engine::GameObject* CharacterPrefabs::BuildMoving(int32_t characterId, engine::G
     engine::GameObject* hitPoint = Child("HitPoint", *go, {0, row.ColliderHeight * 0.5f, 0});
     go->AddComponent<CharacterCanBeAttackSerializeData>()->HitPoint = hitPoint;
     go->AddComponent<CharacterCanAttackSerializeData>()->AudioClipAttack = AttackClip(row.Name);
-    go->AddComponent<engine::Animator>(MovingAnimatorController());
+    // The paladin's hammer storm lasts as long as its skill says: its cast clip never ends the
+    // cast by itself.
+    go->AddComponent<engine::Animator>(MovingAnimatorController(characterId != kPaladinId));
     go->AddComponent<CharacterCanMoveController>();
     return go;
 }

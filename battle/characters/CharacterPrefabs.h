@@ -45,8 +45,9 @@ class CharacterPrefabs {
     // Idle, Attack and WaitToAttack over the bools "Attack" and "WaitToAttack".
     static engine::AnimatorControllerPtr StationaryAnimatorController();
     // Idle, Move, Attack, WaitToAttack, Spell, Stun and Die over the bools "Move", "Attack",
-    // "WaitToAttack", "Spell" and the triggers "Die", "Stun", "StunToIdle".
-    static engine::AnimatorControllerPtr MovingAnimatorController();
+    // "WaitToAttack", "Spell" and the triggers "Die", "Stun", "StunToIdle". The cast clip ends
+    // the cast at its end unless `castEndsWithClip` is false: then the skill ends it.
+    static engine::AnimatorControllerPtr MovingAnimatorController(bool castEndsWithClip = true);
 };
 
 }  // namespace ramparion

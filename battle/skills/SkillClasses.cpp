@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "battle/skills/areas/AreaSkillClasses.h"
+#include "battle/skills/strikes/StrikeSkillClasses.h"
+#include "battle/skills/weapons/WeaponUpgradeSkillClasses.h"
 
 namespace ramparion {
 
@@ -17,6 +19,8 @@ void AddSkillClass(SkillTable& table, int32_t characterId, Define::CharacterSkil
 void AddSkillClasses(SkillTable& table) {
     // One line per family, each family's function beside its classes.
     AddAreaSkillClasses(table);
+    AddWeaponUpgradeSkillClasses(table);
+    AddStrikeSkillClasses(table);
 }
 
 }  // namespace ramparion

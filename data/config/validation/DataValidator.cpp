@@ -27,6 +27,7 @@
 #include "data/config/TableReadError.h"
 #include "data/config/TutorialEnum.h"
 #include "data/config/validation/AreaSkillRules.h"
+#include "data/config/validation/WeaponAndStrikeSkillRules.h"
 #include "engine/platform/Paths.h"
 #include "framework/Helper.h"
 
@@ -399,6 +400,7 @@ std::vector<DataProblem> DataValidator::Validate() const {
     CheckRewards(out);
     CheckSettings(out);
     CheckShopAndNames(out);
+    CheckWeaponUpgradeAndStrikeSkills(*tables_, out);
     return out;
 }
 

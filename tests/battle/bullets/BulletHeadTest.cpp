@@ -17,12 +17,12 @@
 #include "battle/bullets/HPStealBulletHead.h"
 #include "battle/bullets/LightningArrowHead.h"
 #include "battle/bullets/LightningArrowSerializeData.h"
-#include "battle/bullets/LightningBeam.h"
 #include "battle/bullets/ParabolaBulletShooter.h"
 #include "battle/bullets/PrimaryBulletHead.h"
 #include "battle/bullets/RocketHead.h"
 #include "battle/bullets/RocketSerializeData.h"
 #include "battle/bullets/SkillBulletHead.h"
+#include "battle/skills/effects/BeamChainCtrl.h"
 #include "engine/render/ShapeRenderer.h"
 
 namespace ramparion::battle_test {
@@ -268,17 +268,19 @@ TEST_F(BulletHeadTest, ChainLightningJumpsToNearbyMonstersAndLinksThemWithBeams)
 
     ASSERT_EQ(head->lightingBeams.size(), 2u);
     app.Step();
-    auto* first = head->lightingBeams[0]->GetComponent<LightningBeam>();
-    auto* last = head->lightingBeams[1]->GetComponent<LightningBeam>();
-    EXPECT_FALSE(first->endGlow->activeSelf()) << "only the chain's last monster glows";
-    EXPECT_TRUE(last->endGlow->activeSelf());
-    EXPECT_TRUE(Vector3::Approximately(first->line->GetPosition(0), {13.5f, 1, 40}));
-    EXPECT_TRUE(Vector3::Approximately(first->line->GetPosition(1), last->line->GetPosition(0)));
+    auto* first = head->lightingBeams[0]->GetComponent<BeamChainCtrl>();
+    auto* last = head->lightingBeams[1]->GetComponent<BeamChainCtrl>();
+    EXPECT_FALSE(first->glowEffectOnEnd->activeSelf()) << "only the chain's last monster glows";
+    EXPECT_TRUE(last->glowEffectOnEnd->activeSelf());
+    EXPECT_TRUE(
+        Vector3::Approximately(first->beamLine->lineRenderer->GetPosition(0), {13.5f, 1, 40}));
+    EXPECT_TRUE(Vector3::Approximately(first->beamLine->lineRenderer->GetPosition(1),
+                                       last->beamLine->lineRenderer->GetPosition(0)));
 
     head->OnBulletDisable();
     app.Step();
     EXPECT_TRUE(head->lightingBeams.empty());
-    EXPECT_TRUE(app.world().FindAll<LightningBeam>(true).empty());
+    EXPECT_TRUE(app.world().FindAll<BeamChainCtrl>(true).empty());
 }
 
 TEST_F(BulletHeadTest, LightningWithoutNearbyCountHitsOnlyItsTargetAndDrawsNoBeam) {

@@ -5,9 +5,9 @@
 #include "battle/attack/AttackTestSupport.h"
 #include "battle/bullets/EnemyAimedBulletMover.h"
 #include "battle/bullets/LightningArrowSerializeData.h"
-#include "battle/bullets/LightningBeam.h"
 #include "battle/bullets/PositionAimedBulletMover.h"
 #include "battle/bullets/RocketSerializeData.h"
+#include "battle/skills/effects/BeamChainCtrl.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -39,9 +39,9 @@ TEST_F(BulletPrefabsTest, EveryAddressBuildsAFlyingBulletOrItsEffect) {
     auto* beamData = lightning->gameObject()->GetComponent<LightningArrowSerializeData>();
     ASSERT_TRUE(beamData && beamData->PrfLightingBeamCtrl);
     engine::GameObject* beam = beamData->PrfLightingBeamCtrl->Instantiate();
-    auto* link = beam->GetComponent<LightningBeam>();
+    auto* link = beam->GetComponent<BeamChainCtrl>();
     ASSERT_NE(link, nullptr);
-    EXPECT_TRUE(link->line && link->startGlow && link->endGlow);
+    EXPECT_TRUE(link->beamLine && link->glowEffectOnStart && link->glowEffectOnEnd);
 
     auto* rocket = Bullet<PositionAimedBulletMover>(BulletPrefabs::kRocket);
     auto* blast = rocket->gameObject()->GetComponent<RocketSerializeData>();
@@ -54,7 +54,7 @@ TEST_F(BulletPrefabsTest, EveryAddressBuildsAFlyingBulletOrItsEffect) {
 
 TEST_F(BulletPrefabsTest, ABeamFollowsBothEndsAndCanDropItsEndGlow) {
     auto* beam =
-        registry().Instantiate(BulletPrefabs::kLightningBeam)->GetComponent<LightningBeam>();
+        registry().Instantiate(BulletPrefabs::kLightningBeam)->GetComponent<BeamChainCtrl>();
     engine::GameObject* a = engine::GameObject::Create("A");
     engine::GameObject* b = engine::GameObject::Create("B");
     a->transform().SetPosition({1, 1, 1});
@@ -62,15 +62,17 @@ TEST_F(BulletPrefabsTest, ABeamFollowsBothEndsAndCanDropItsEndGlow) {
     beam->SetTransformsForChain(&a->transform(), &b->transform());
     b->transform().SetPosition({6, 1, 5});
     app.Step();
-    EXPECT_TRUE(engine::Vector3::Approximately(beam->line->GetPosition(1), {6, 1, 5}));
-    EXPECT_TRUE(engine::Vector3::Approximately(beam->endGlow->transform().position(), {6, 1, 5}));
-    EXPECT_TRUE(beam->endGlow->activeSelf());
+    EXPECT_TRUE(
+        engine::Vector3::Approximately(beam->beamLine->lineRenderer->GetPosition(1), {6, 1, 5}));
+    EXPECT_TRUE(
+        engine::Vector3::Approximately(beam->glowEffectOnEnd->transform().position(), {6, 1, 5}));
+    EXPECT_TRUE(beam->glowEffectOnEnd->activeSelf());
 
     beam->HideGlowEffectOnEnd();
     engine::DestroyImmediate(a);
     app.Step();
-    EXPECT_FALSE(beam->endGlow->activeSelf());
-    EXPECT_FALSE(beam->startGlow->activeSelf()) << "an end that is gone shows no glow";
+    EXPECT_FALSE(beam->glowEffectOnEnd->activeSelf());
+    EXPECT_FALSE(beam->glowEffectOnStart->activeSelf()) << "an end that is gone shows no glow";
 }
 
 }  // namespace

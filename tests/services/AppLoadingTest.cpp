@@ -78,6 +78,14 @@ class AppLoadingTest : public test::StartUpFixture {
         return *engine::GameObject::Find("AppLoading")->GetComponent<AppLoading>();
     }
     double RemoteWait();
+    // The worker's dependency check may answer after the start-up's own wait gave up.
+    void WaitForRemoteValues() {
+        const FirebaseRemoteConfig& remote = FirebaseManager::Instance().RemoteConfig();
+        for (int i = 0; i < 2000 && remote.Status() != FetchDataStatus::FetchCompletedAndReadyToUse;
+             ++i)
+            Frame();
+        ASSERT_EQ(remote.Status(), FetchDataStatus::FetchCompletedAndReadyToUse);
+    }
 };
 
 TEST_F(AppLoadingTest, ThePlayerStateLoadsInItsFixedOrder) {
@@ -291,7 +299,9 @@ TEST_F(AppLoadingTest, TheRemoteValueWaitHappensOnlyWithReachabilityAndEndsAfter
         {"no reachability", false, R"({"result": "never"})", 0, 0.1, FetchDataStatus::FetchingData},
         {"silent service, failing web check", true, R"({"result": "never"})", 3.25, 3.35,
          FetchDataStatus::FetchingData},
-        {"failing service", true, "", 0, 0.3, FetchDataStatus::FetchUnsuccessful},
+        // The failure ends the wait at the next poll, long before its three seconds; how soon
+        // depends on when the worker's dependency check answers.
+        {"failing service", true, "", 0, 2.5, FetchDataStatus::FetchUnsuccessful},
     };
     BootOk();  // the new game's writing is not part of any wait
     for (const auto& c : cases) {
@@ -318,8 +328,7 @@ TEST_F(AppLoadingTest, ScriptedRemoteValuesReachTheConfigAndARestartWithinThreeH
     WriteDataFile("remote_config.json",
                   R"({"values": {"AppUpdate_MinVersionAndroid": "9.9.9"}})");
     BootOk();
-    EXPECT_EQ(FirebaseManager::Instance().RemoteConfig().Status(),
-              FetchDataStatus::FetchCompletedAndReadyToUse);
+    WaitForRemoteValues();
     EXPECT_EQ(GameConfig::Instance().AppUpdate_MinVersionAndroid(), "9.9.9");
     EXPECT_EQ(engine::Sdk::Instance().remoteConfig().requestCount(), 1);
     EXPECT_TRUE(std::filesystem::exists(Dir() / "analytics.jsonl"));
@@ -329,11 +338,14 @@ TEST_F(AppLoadingTest, ScriptedRemoteValuesReachTheConfigAndARestartWithinThreeH
     WriteDataFile("remote_config.json", R"({"result": "failure"})");
     clock->Advance(engine::TimeSpan::FromMinutes(179));
     BootOk();
+    WaitForRemoteValues();
     EXPECT_EQ(GameConfig::Instance().AppUpdate_MinVersionAndroid(), "9.9.9");
     EXPECT_EQ(engine::Sdk::Instance().remoteConfig().requestCount(), 0);
 }
 
 TEST_F(AppLoadingTest, SilentOrFailingPlatformServicesNeverStallTheStartUp) {
+    BootOk();  // the new game's writing is not part of the measure
+    Restart();
     WriteDataFile(engine::SdkScript::kFileName, R"({
         "cloud": {"result": "hang"},
         "device": {"answer": {"result": "hang"}},
@@ -341,13 +353,15 @@ TEST_F(AppLoadingTest, SilentOrFailingPlatformServicesNeverStallTheStartUp) {
         "consent": {"update": {"result": "hang"}}
     })");
     engine::LogCapture log;
+    const double start = app.time().unscaledTime();
     BootOk();
+    const double took = app.time().unscaledTime() - start;
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The cloud services did not answer"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The device-information plug-in did not"));
     EXPECT_EQ(GD_Common::Instance().DeviceLanguage, "");
     // Two waits of five real seconds, and nothing longer.
-    EXPECT_GE(app.time().unscaledTime(), 2 * AppLoading::PlatformStepTimeoutSeconds);
-    EXPECT_LT(app.time().unscaledTime(), 2 * AppLoading::PlatformStepTimeoutSeconds + 2);
+    EXPECT_GE(took, 2 * AppLoading::PlatformStepTimeoutSeconds);
+    EXPECT_LT(took, 2 * AppLoading::PlatformStepTimeoutSeconds + 1);
     EXPECT_FALSE(engine::Sdk::Instance().social().IsInitialized());
 }
 

@@ -24,6 +24,7 @@
 #include "screens/battlefield/BattlefieldView.h"
 #include "screens/town/TownPrefabs.h"
 #include "services/AppLoading.h"
+#include "services/LoadingScene.h"
 
 namespace ramparion::app {
 
@@ -93,9 +94,9 @@ GamePreload& BuildGameScene() {
 
 void RegisterGameScenes(engine::Application& app, StartUpObserver onStartUp,
                         GameSceneObserver onGameScene) {
+    LoadingScene::RegisterPrefabs(app.Service<engine::AssetRegistry>());
     app.scenes().Register(kLoadingScene, "Loading", [onStartUp] {
-        auto* loading = engine::GameObject::Create("Loading")->AddComponent<AppLoading>();
-        loading->onPassStarted = onStartUp;
+        LoadingScene::Build().onPassStarted = onStartUp;
     });
     app.scenes().Register(kGameScene, "Game", [onGameScene] {
         GamePreload& preload = BuildGameScene();

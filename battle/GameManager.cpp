@@ -262,14 +262,12 @@ engine::Task<void> GameManager::EndBattle(Define::BattleEndStatus battleEndStatu
 }
 
 engine::Task<void> GameManager::EndPause() {
-    const bool blocker = PopupPreventClickManager::HasInstance();
-    if (blocker) PopupPreventClickManager::Instance().Show();
+    PopupPreventClickManager::Instance().Show();
     const float scale = engine::Application::Current().time().timeScale();
     // One second of battle time at the faster speeds, on the real clock.
     const int64_t ms = scale > 1 ? static_cast<int64_t>(1000 / scale) : 1000;
     co_await engine::Delay(static_cast<double>(ms) / 1000.0, true);
-    if (blocker && PopupPreventClickManager::HasInstance())
-        PopupPreventClickManager::Instance().Hide();
+    PopupPreventClickManager::Instance().Hide();
 }
 
 void GameManager::RecordWin() {

@@ -1,5 +1,7 @@
 // Cost of the start-up a player waits for: the first pass of a process on an empty folder (new
-// game and every load), on an existing save, and a later pass of the same process.
+// game and every load), on an existing save, and a later pass of the same process. The whole
+// sequence runs (services, popup shell, consent, the bar's fills) on a device without network,
+// so no connectivity probe or remote-value wait is counted.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,13 +12,16 @@
 #include <thread>
 
 #include "data/storage/Database.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdk/Sdk.h"
 #include "framework/SingletonRegistry.h"
 #include "services/AppLoading.h"
+#include "services/LoadingScene.h"
 
 namespace {
 
@@ -31,10 +36,11 @@ class Process {
         engine::SetDataDir(dir);
         engine::Preferences::Instance().ResetForTest();
         engine::Sdk::ResetForTest();
+        engine::SetReachabilityForTest(engine::NetworkReachability::NotReachable);
         app_ = std::make_unique<engine::Application>();
+        LoadingScene::RegisterPrefabs(app_->Service<engine::AssetRegistry>());
         app_->scenes().Register(kLoadingScene, "Loading", [this] {
-            auto* loading = engine::GameObject::Create("Loading")->AddComponent<AppLoading>();
-            loading->onPassStarted = [this](engine::Task<void> pass) { pass_ = pass; };
+            LoadingScene::Build().onPassStarted = [this](engine::Task<void> pass) { pass_ = pass; };
         });
         app_->scenes().Register(AppLoading::HomeSceneBuildIndex, "Game",
                                 [] { engine::GameObject::Create("Game"); });
@@ -46,6 +52,7 @@ class Process {
         Database::CloseIdleSessions();
         engine::Sdk::ResetForTest();
         engine::Preferences::Instance().ResetForTest();
+        engine::SetReachabilityForTest(std::nullopt);
     }
 
     // Runs one pass of the loading scene up to the game scene.

@@ -14,7 +14,8 @@ void FirebaseManager::Init(const IGameConfig& gameConfig) {
     engine::Application& app = engine::Application::Current();
     engine::MainThreadQueue* mainThread = &app.mainThread();
     const IGameConfig* config = &gameConfig;
-    // The vendor's continuation runs on a worker thread; so does this one.
+    // The vendor's continuation runs on a worker thread. It only sets the flags; the services
+    // are set up on the main thread, where everything else that touches them runs.
     engine::Sdk::Instance().dependencies().CheckAndFixAsync(
         app.workers(), [this, config, mainThread](bool available) {
             if (!available) {
@@ -23,7 +24,7 @@ void FirebaseManager::Init(const IGameConfig& gameConfig) {
             }
             appKept_ = true;
             isInitialized_ = true;
-            InitServices(*config, *mainThread);
+            mainThread->Post([this, config, mainThread] { InitServices(*config, *mainThread); });
         });
 }
 

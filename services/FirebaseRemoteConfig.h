@@ -16,7 +16,7 @@ class FirebaseRemoteConfig : public IRemoteConfig {
   public:
     explicit FirebaseRemoteConfig(engine::RemoteConfigStore& store) : store_(store) {}
 
-    // May run off the main thread: the fetch itself is handed to `mainThread`.
+    // Installs the defaults; the fetch starts on a later frame through `mainThread`.
     void Init(const IGameConfig& gameConfig, engine::MainThreadQueue& mainThread);
     engine::Task<void> FetchDataAsync();
 

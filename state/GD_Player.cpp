@@ -3,6 +3,7 @@
 #include "data/config/DatabaseConfigManager.h"
 #include "data/storage/dao/PlayerDAO.h"
 #include "data/storage/dao/RowNotFoundError.h"
+#include "framework/NullReferenceException.h"
 #include "framework/popups/IPopupPreventClick.h"
 #include "state/FormulaCount.h"
 #include "state/GD_PlayerSkill.h"
@@ -16,11 +17,12 @@ namespace {
 class BlockInput {
   public:
     BlockInput() : blocker_(IPopupPreventClick::Provider()) {
-        if (blocker_) blocker_->Show();
+        // The blocker is made at start-up; a save without one is a wiring mistake.
+        if (!blocker_)
+            throw NullReferenceException("Get Instance Of PopupPreventClickManager is null.");
+        blocker_->Show();
     }
-    ~BlockInput() {
-        if (blocker_) blocker_->Hide();
-    }
+    ~BlockInput() { blocker_->Hide(); }
     BlockInput(const BlockInput&) = delete;
     BlockInput& operator=(const BlockInput&) = delete;
 

@@ -78,8 +78,7 @@ void KlButton::ForwardClick(engine::Button& target) {
 }
 
 void KlButton::PlaySound() {
-    // Screens built without the audio object (tools, tests) click silently.
-    if (AudioManager::HasInstance()) AudioManager::Instance().PlayButtonClick();
+    AudioManager::Instance().PlayButtonClick();
 }
 
 void KlButton::HandleBeforeClickButton(std::function<void()> call) {

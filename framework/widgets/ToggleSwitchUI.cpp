@@ -48,11 +48,7 @@ void ToggleSwitchUI::Toggle(bool value) {
     auto announce = [self, value] {
         if (self) self->OnValueChangedEvent.Invoke(value);
     };
-    // Without a sound service there is no click to wait for.
-    if (AudioManager::HasInstance())
-        AudioManager::Instance().PlayButtonClick(announce);
-    else
-        announce();
+    AudioManager::Instance().PlayButtonClick(announce);
 }
 
 }  // namespace ramparion

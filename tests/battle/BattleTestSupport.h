@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "framework/SingletonRegistry.h"
+#include "framework/popups/PopupPrefabs.h"
+#include "framework/popups/PopupPreventClickManager.h"
 
 namespace ramparion::battle_test {
 
@@ -91,8 +93,11 @@ class BattleTest : public ::testing::Test {
     BattleTest() {
         IBattlePlayerState::SetCurrent(&state);
         engine::Random::Default().SetSeed(7);
+        // The game makes the input blocker at start-up; a battle's end pause uses it.
+        PopupPrefabs::BuildPopupPreventClick(nullptr);
     }
     ~BattleTest() override {
+        PopupPreventClickManager::ResetForTest();
         IBattlePlayerState::SetCurrent(nullptr);
         DatabaseConfigManager::ResetForTest();
         GameAccessVariable::ResetForTest();

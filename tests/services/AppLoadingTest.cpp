@@ -30,71 +30,28 @@
 #include "state/GD_Common.h"
 #include "state/GD_Inventory.h"
 #include "state/GD_MonsterWave.h"
+#include "data/config/GameConfig.h"
+#include "engine/core/LogCapture.h"
+#include "engine/core/Settings.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/popups/PopupManager.h"
+#include "framework/popups/PopupPreventClickManager.h"
+#include "framework/popups/PopupWaitingConnManager.h"
+#include "framework/widgets/ProgressBar1.h"
+#include "services/AppOpenFromBackgroundCheck.h"
+#include "services/FirebaseManager.h"
 #include "state/GD_Player.h"
+#include "StartUpFixture.h"
 
 namespace ramparion {
 namespace {
 
-// A data folder of its own, the game's two scenes, and a way to run one start-up pass.
-class AppLoadingTest : public ::testing::Test {
+class AppLoadingTest : public test::StartUpFixture {
   protected:
-    static constexpr int kLoading = 0;
-
-    AppLoadingTest() {
-        std::random_device random;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ramparion-boot-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(dir_);
-        engine::SetDataDir(dir_);
-        engine::Preferences::Instance().ResetForTest();
-        engine::Sdk::ResetForTest();
-        engine::Random::Default().SetSeed(3);
-        app.scenes().Register(kLoading, "Loading", [this] {
-            auto* loading = engine::GameObject::Create("Loading")->AddComponent<AppLoading>();
-            loading->onPassStarted = [this](engine::Task<void> pass) { passes.push_back(pass); };
-        });
-        app.scenes().Register(AppLoading::HomeSceneBuildIndex, "Game",
-                              [] { engine::GameObject::Create("Game"); });
-    }
-    ~AppLoadingTest() override {
-        app.workers().WaitIdle();
-        SingletonRegistry::ResetAllForTest();
-        Database::CloseIdleSessions();
-        engine::Sdk::ResetForTest();
-        engine::Preferences::Instance().ResetForTest();
-        engine::SetDataDir({});
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-    // Loads the loading scene and steps frames until its pass ends.
-    engine::Task<void> Boot() {
-        const size_t before = passes.size();
-        app.scenes().LoadSceneNow(kLoading);
-        for (int i = 0; i < 20000; ++i) {
-            app.Step();
-            if (passes.size() > before && passes.back().IsCompleted()) return passes.back();
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        ADD_FAILURE() << "the start-up never finished";
-        return passes.empty() ? engine::Task<void>() : passes.back();
-    }
-    void BootOk() {
-        auto pass = Boot();
-        ASSERT_TRUE(pass.IsCompletedSuccessfully()) << Message(pass);
-        ASSERT_EQ(app.scenes().activeSceneIndex(), AppLoading::HomeSceneBuildIndex);
-    }
-    static std::string Message(const engine::Task<void>& pass) {
-        if (!pass.IsFaulted()) return "no failure";
-        try {
-            std::rethrow_exception(pass.Exception());
-        } catch (const std::exception& e) {
-            return e.what();
-        }
-    }
-
-    std::filesystem::path SaveFile() const { return dir_ / DiskData::DbHelper::FileName; }
-    Database Db() { return Database::Open(DiskData::DbHelper::GetDbConfig()); }
     int64_t StoredGold() {
         for (const auto& row : Db().All<DiskData::Inventory>())
             if (row->ResourceId == 2) return row->Amount;
@@ -117,12 +74,18 @@ class AppLoadingTest : public ::testing::Test {
             if (r.call == "report_event" && r.name == name) found.push_back(r);
         return found;
     }
-
-    engine::Application app;
-    std::vector<engine::Task<void>> passes;
-
-  private:
-    std::filesystem::path dir_;
+    AppLoading& Loading() {
+        return *engine::GameObject::Find("AppLoading")->GetComponent<AppLoading>();
+    }
+    double RemoteWait();
+    // The worker's dependency check may answer after the start-up's own wait gave up.
+    void WaitForRemoteValues() {
+        const FirebaseRemoteConfig& remote = FirebaseManager::Instance().RemoteConfig();
+        for (int i = 0; i < 2000 && remote.Status() != FetchDataStatus::FetchCompletedAndReadyToUse;
+             ++i)
+            Frame();
+        ASSERT_EQ(remote.Status(), FetchDataStatus::FetchCompletedAndReadyToUse);
+    }
 };
 
 TEST_F(AppLoadingTest, ThePlayerStateLoadsInItsFixedOrder) {
@@ -176,9 +139,12 @@ TEST_F(AppLoadingTest, ASecondPassReloadsWithoutRedoingTheOncePerProcessWork) {
 
 TEST_F(AppLoadingTest, TheLoadsFillTheBarFromEmptyToFull) {
     BootOk();
-    auto* loading = engine::GameObject::Create("Loading again")->AddComponent<AppLoading>();
-    loading->LoadCacheData();
-    EXPECT_NEAR(loading->Percent(), 1.0f, 1e-5f);
+    StartPass();
+    AppLoading& loading = Loading();
+    loading.LoadCacheData();
+    EXPECT_NEAR(loading.Percent(), 1.0f, 1e-5f);
+    EXPECT_EQ(loading.textLoading->text(), "Loading user data");
+    ASSERT_TRUE(Finish().IsCompletedSuccessfully());
 }
 
 TEST_F(AppLoadingTest, OnlyAFolderWithoutAccountAndPlayerGetsANewGame) {
@@ -237,6 +203,7 @@ TEST_F(AppLoadingTest, ASaveThatCannotBeOpenedStopsTheBootAndStaysUntouched) {
         }
         auto pass = Boot();
         ASSERT_TRUE(pass.IsFaulted()) << what;
+        // The game scene never opens on missing data.
         EXPECT_THROW(std::rethrow_exception(pass.Exception()), DbOpenError) << what;
         EXPECT_EQ(app.scenes().activeSceneIndex(), kLoading) << what;
         EXPECT_EQ(Bytes(SaveFile()), bytes) << what;
@@ -271,6 +238,165 @@ TEST_F(AppLoadingTest, AnInterruptedBattleIsReportedOnceAndCleared) {
         EXPECT_EQ(engine::Preferences::Instance().GetString(AppLoading::GameClosedKey), "")
             << c.name;
     }
+}
+
+// A device that reaches the network but whose web check fails at once.
+void ReachableWithFailingWebCheck() {
+    engine::SetReachabilityForTest(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    engine::Settings::Instance().SetForTest(GD_Common::ProbeUrlSetting, "http://127.0.0.1:9/");
+}
+
+TEST_F(AppLoadingTest, TheFirstPassMakesTheManagersOnceAndASecondPassKeepsThem) {
+    BootOk();
+    EXPECT_EQ(passes.size(), 1u);
+    EXPECT_TRUE(AudioManager::HasInstance());
+    EXPECT_TRUE(PopupPreventClickManager::HasInstance());
+    EXPECT_TRUE(PopupWaitingConnManager::HasInstance());
+    EXPECT_TRUE(AppOpenFromBackgroundCheck::HasInstance());
+    EXPECT_TRUE(PopupManager::Instance().IsInitialize());
+    EXPECT_EQ(GD_Common::Instance().DeviceLanguage, "en");
+    EXPECT_EQ(GD_Common::Instance().DeviceRegion, "US");
+    engine::Sdk& sdk = engine::Sdk::Instance();
+    EXPECT_EQ(sdk.cloud().environment(), "production");
+
+    BootOk();
+    EXPECT_EQ(passes.size(), 2u);
+    EXPECT_EQ(sdk.devicePlugins().log().Count("device_information"), 1);
+    EXPECT_EQ(sdk.consent().log().Count("update"), 1);
+    EXPECT_EQ(sdk.cloud().log().calls().size(), 1u);
+    EXPECT_EQ(sdk.social().log().Count("init"), 1);
+    int audioManagers = 0;
+    for (AudioManager* manager : app.world().FindAll<AudioManager>(true))
+        if (!manager->IsDestroyPending()) ++audioManagers;
+    EXPECT_EQ(audioManagers, 1);
+}
+
+// Game seconds from the bar hiding after the game assets to the game scene: the remote wait,
+// give or take the frames of the user-data load.
+double AppLoadingTest::RemoteWait() {
+    StartPass();
+    engine::Ref<AppLoading> loading(&Loading());
+    std::optional<double> hidden;
+    for (int i = 0; i < 2000 && loading && !hidden; ++i) {
+        Frame();
+        if (loading && !loading->loadingbar->gameObject()->activeSelf())
+            hidden = app.time().time();
+    }
+    EXPECT_TRUE(Finish().IsCompletedSuccessfully());
+    return hidden ? gameSceneBuiltAt - *hidden : -1;
+}
+
+TEST_F(AppLoadingTest, TheRemoteValueWaitHappensOnlyWithReachabilityAndEndsAfterThreeSeconds) {
+    struct Case {
+        const char* name;
+        bool reachable;
+        const char* remoteScript;  // remote_config.json, empty for none
+        double minWait;
+        double maxWait;
+        FetchDataStatus status;
+    };
+    const std::vector<Case> cases = {
+        {"no reachability", false, R"({"result": "never"})", 0, 0.1, FetchDataStatus::FetchingData},
+        {"silent service, failing web check", true, R"({"result": "never"})", 3.25, 3.35,
+         FetchDataStatus::FetchingData},
+        // The failure ends the wait at the next poll, long before its three seconds; how soon
+        // depends on when the worker's dependency check answers.
+        {"failing service", true, "", 0, 2.5, FetchDataStatus::FetchUnsuccessful},
+    };
+    BootOk();  // the new game's writing is not part of any wait
+    for (const auto& c : cases) {
+        Restart();
+        std::filesystem::remove(Dir() / "remote_config.json");
+        if (*c.remoteScript) WriteDataFile("remote_config.json", c.remoteScript);
+        if (c.reachable) {
+            ReachableWithFailingWebCheck();
+        } else {
+            engine::SetReachabilityForTest(engine::NetworkReachability::NotReachable);
+        }
+        const double wait = RemoteWait();
+        EXPECT_GE(wait, c.minWait) << c.name;
+        EXPECT_LE(wait, c.maxWait) << c.name;
+        EXPECT_FALSE(GD_Common::Instance().HaveInternetConnect) << c.name;
+        EXPECT_EQ(FirebaseManager::Instance().RemoteConfig().Status(), c.status) << c.name;
+        // Without activated values every key answers its default.
+        EXPECT_EQ(GameConfig::Instance().AppUpdate_MinVersionAndroid(), "0.0.0") << c.name;
+    }
+}
+
+TEST_F(AppLoadingTest, ScriptedRemoteValuesReachTheConfigAndARestartWithinThreeHoursUsesTheCache) {
+    ReachableWithFailingWebCheck();
+    WriteDataFile("remote_config.json",
+                  R"({"values": {"AppUpdate_MinVersionAndroid": "9.9.9"}})");
+    BootOk();
+    WaitForRemoteValues();
+    EXPECT_EQ(GameConfig::Instance().AppUpdate_MinVersionAndroid(), "9.9.9");
+    EXPECT_EQ(engine::Sdk::Instance().remoteConfig().requestCount(), 1);
+    EXPECT_TRUE(std::filesystem::exists(Dir() / "analytics.jsonl"));
+
+    Restart();
+    // A request now would fail: only the cache can answer.
+    WriteDataFile("remote_config.json", R"({"result": "failure"})");
+    clock->Advance(engine::TimeSpan::FromMinutes(179));
+    BootOk();
+    WaitForRemoteValues();
+    EXPECT_EQ(GameConfig::Instance().AppUpdate_MinVersionAndroid(), "9.9.9");
+    EXPECT_EQ(engine::Sdk::Instance().remoteConfig().requestCount(), 0);
+}
+
+TEST_F(AppLoadingTest, SilentOrFailingPlatformServicesNeverStallTheStartUp) {
+    BootOk();  // the new game's writing is not part of the measure
+    Restart();
+    WriteDataFile(engine::SdkScript::kFileName, R"({
+        "cloud": {"result": "hang"},
+        "device": {"answer": {"result": "hang"}},
+        "social_init": {"result": "failure"},
+        "consent": {"update": {"result": "hang"}}
+    })");
+    engine::LogCapture log;
+    const double start = app.time().unscaledTime();
+    BootOk();
+    const double took = app.time().unscaledTime() - start;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The cloud services did not answer"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The device-information plug-in did not"));
+    EXPECT_EQ(GD_Common::Instance().DeviceLanguage, "");
+    // Two waits of five real seconds, and nothing longer.
+    EXPECT_GE(took, 2 * AppLoading::PlatformStepTimeoutSeconds);
+    EXPECT_LT(took, 2 * AppLoading::PlatformStepTimeoutSeconds + 1);
+    EXPECT_FALSE(engine::Sdk::Instance().social().IsInitialized());
+}
+
+TEST_F(AppLoadingTest, TheCaptionsFollowThePass) {
+    StartPass();
+    Frame();
+    engine::Ref<AppLoading> loading(&Loading());
+    EXPECT_EQ(loading->textLoading->text(), "Loading game assets");
+    EXPECT_TRUE(loading->loadingbar->gameObject()->activeSelf());
+    EXPECT_EQ(loading->loadingbar->textPercent->text(), "0%");
+    ASSERT_TRUE(Finish().IsCompletedSuccessfully());
+}
+
+bool Near(engine::Color got, engine::Color want) {
+    return std::abs(got.r - want.r) < 0.03f && std::abs(got.g - want.g) < 0.03f &&
+           std::abs(got.b - want.b) < 0.03f;
+}
+
+TEST_F(AppLoadingTest, PictureOfTheLoadingScreenWithItsBarAThirdFull) {
+    StartPass();
+    AppLoading& loading = Loading();
+    loading.EnableProgressbar("Loading game assets");
+    loading.loadingbar->SetPercent(0.3f);
+    app.Service<engine::CanvasSystem>().UpdateLayout();
+    auto target = engine::SdlRenderer::CreateOffscreen(1920, 1080);
+    ASSERT_TRUE(target);
+    app.Service<engine::RenderPipeline>().Render(*target);
+    EXPECT_TRUE(Near(target->ReadPixel(20, 1000), {0.1f, 0.13f, 0.2f})) << "the background";
+    // The bar is 600 px wide, centred at a fifth of the height: its left third is filled.
+    EXPECT_TRUE(Near(target->ReadPixel(960 - 280, 216), {0.25f, 0.75f, 0.3f})) << "the fill";
+    EXPECT_TRUE(Near(target->ReadPixel(960 + 280, 216), {0.1f, 0.1f, 0.12f})) << "the track";
+    EXPECT_FALSE(Near(target->ReadPixel(960 - 280, 540), {0.25f, 0.75f, 0.3f}));
+    const auto png = std::filesystem::temp_directory_path() / "ramparion_loading_screen.png";
+    EXPECT_TRUE(target->SavePng(png.string()));
+    ASSERT_TRUE(Finish().IsCompletedSuccessfully());
 }
 
 }  // namespace

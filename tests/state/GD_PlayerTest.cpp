@@ -7,6 +7,7 @@
 
 #include "StateFixture.h"
 #include "data/storage/records/Player.h"
+#include "framework/NullReferenceException.h"
 #include "framework/popups/IPopupPreventClick.h"
 #include "state/GD_PlayerSkill.h"
 #include "state/GD_Temple.h"
@@ -205,6 +206,17 @@ TEST_F(GD_PlayerTest, UpdateNameBlocksInputAroundTheSaveEvenWhenItFails) {
     EXPECT_EQ(blocker.shown, 2);
     EXPECT_EQ(blocker.hidden, 2);
     IPopupPreventClick::SetProvider(nullptr);
+}
+
+TEST_F(GD_PlayerTest, ANameSaveWithoutTheInputBlockerIsAWiringMistake) {
+    const auto before = Row()->Name;
+    try {
+        player().UpdateName("Ada");
+        FAIL() << "no blocker, no save";
+    } catch (const NullReferenceException& e) {
+        EXPECT_STREQ(e.what(), "Get Instance Of PopupPreventClickManager is null.");
+    }
+    EXPECT_EQ(Row()->Name, before);
 }
 
 TEST_F(GD_PlayerTest, UpdateIdMovesTheRow) {

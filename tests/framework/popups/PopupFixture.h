@@ -17,6 +17,7 @@
 #include "framework/SingletonRegistry.h"
 #include "framework/buttons/KlButton.h"
 #include "framework/popups/PopupManager.h"
+#include "framework/audio/AudioPrefabs.h"
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/ui/FrameworkPrefabs.h"
 #include "framework/ui/UiNodes.h"
@@ -31,6 +32,8 @@ class PopupFixture : public ::testing::Test {
     PopupFixture() {
         KlButton::ResetForTest();
         FrameworkPrefabs::Register(registry());
+        // Every button clicks through the sound service, as in the game.
+        registry().Instantiate(AudioPrefabs::kAudioManager);
         engine::CanvasSystem::Current().SetScreenSize(kWidth, kHeight);
     }
     ~PopupFixture() override { SingletonRegistry::ResetAllForTest(); }

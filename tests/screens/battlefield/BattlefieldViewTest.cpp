@@ -134,6 +134,12 @@ struct ScreenCase {
     int height;
 };
 
+// The game's landscape shapes first, then the upright ones it must still fit.
+const ScreenCase kScreens[] = {
+    {"Landscape", 1920, 1080},   {"SmallWindow", 1280, 720}, {"Ultrawide", 2560, 1080},
+    {"PhoneUpright", 720, 1280}, {"TallPhone", 1080, 2400},  {"Tablet", 1536, 2048},
+};
+
 class BattlefieldFramingTest : public BattlefieldViewTest,
                                public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -168,12 +174,8 @@ TEST_P(BattlefieldFramingTest, WholeLaneAndEveryPlaceStayOnScreen) {
     EXPECT_LT(view->pitch(), 89.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, BattlefieldFramingTest,
-    ::testing::Values(ScreenCase{"Landscape", 1920, 1080}, ScreenCase{"SmallWindow", 1280, 720},
-                      ScreenCase{"Ultrawide", 2560, 1080}, ScreenCase{"PhoneUpright", 720, 1280},
-                      ScreenCase{"TallPhone", 1080, 2400}, ScreenCase{"Tablet", 1536, 2048}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, BattlefieldFramingTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattlefieldViewTest, ReframesWhenThePictureSizeChanges) {
     Render(1920, 1080);
@@ -259,12 +261,8 @@ TEST_P(HomeFramingTest, CastleAndEveryTownPlaceStayOnScreen) {
     EXPECT_TRUE(Near(target->ReadPixel(c.width - 3, 1), BattlefieldPalette::Field()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, HomeFramingTest,
-    ::testing::Values(ScreenCase{"Landscape", 1920, 1080}, ScreenCase{"SmallWindow", 1280, 720},
-                      ScreenCase{"Ultrawide", 2560, 1080}, ScreenCase{"PhoneUpright", 720, 1280},
-                      ScreenCase{"TallPhone", 1080, 2400}, ScreenCase{"Tablet", 1536, 2048}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, HomeFramingTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The camera following a battle manager from the home view to the battle view and back.
 class CameraMoveTest : public BattlefieldViewTest {

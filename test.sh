@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
+# Every C++ file as .clang-format lays it out; scripts/format.sh fixes what this lists.
+./scripts/format.sh --check
 jobs="$(nproc)"
 # Ninja compiles the test programs while the libraries they need are still being built;
 # a build dir made earlier keeps the generator it was made with.

@@ -12,6 +12,7 @@
 #include "app/BattleSequence.h"
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/HeadlessFrame.h"
 #include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
 #include "battle/GamePreload.h"
@@ -65,7 +66,7 @@ BattleRunner::BattleRunner(engine::Application& app) : app_(app) {
 void BattleRunner::Boot(double wallSeconds) {
     BeginBoot();
     for (;;) {
-        app_.Step();
+        HeadlessFrame::Step(app_);
         if (Booted(wallSeconds)) return;
         // The start-up waits on background writes; give them the CPU.
         std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -141,7 +142,7 @@ BattleRunner::BattleLine BattleRunner::PlayColonyBattle(int32_t colonyId, float 
 
 BattleRunner::BattleLine BattleRunner::Play(std::unique_ptr<BattlePlay> battle) {
     do {
-        app_.Step();
+        HeadlessFrame::Step(app_);
     } while (!battle->Advance());
     return battle->line();
 }
@@ -179,7 +180,8 @@ int BattleRunner::RunCommandInWindow(const CommandLine& cl, engine::FrontEnd& fr
     try {
         engine::Application app(CommandOptions(cl, false));
         BattleSequence sequence(cl, app, out, err);
-        if (!frontEnd.OpenWindow(app, kScreenshotWidth, kScreenshotHeight, "Ramparion")) {
+        if (!frontEnd.OpenWindow(app, GameScreen::kWindowWidth, GameScreen::kWindowHeight,
+                                 "Ramparion")) {
             err << "ramparion: " << frontEnd.lastError() << "; running headless\n" << std::flush;
             return sequence.RunStepped(interrupted);
         }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "app/GameScreen.h"
 #include "data/config/Define/BattleEndStatus.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Task.h"
@@ -47,8 +48,8 @@ class BattleRunner {
     // Real time the start-up may take.
     static constexpr double kDefaultBootSeconds = 60;
     // Size of --screenshot pictures and of the battles' window: a phone held upright.
-    static constexpr int kScreenshotWidth = 720;
-    static constexpr int kScreenshotHeight = 1280;
+    static constexpr int kScreenshotWidth = GameScreen::kPictureWidth;
+    static constexpr int kScreenshotHeight = GameScreen::kPictureHeight;
 
     // "battle wave=W result=Win|Lose|GiveUp seconds=T kills=K gold=G exp=E"
     static std::string FormatLine(const BattleLine& line);

@@ -7,6 +7,7 @@
 
 #include "app/BattlePlay.h"
 #include "app/CommandLine.h"
+#include "app/HeadlessFrame.h"
 #include "battle/GameManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Preferences.h"
@@ -137,7 +138,7 @@ int BattleSequence::RunStepped(const std::atomic<bool>* interrupted) {
     while (!finished()) {
         if (interrupted && *interrupted) Stop();
         if (finished()) break;
-        app_.Step();
+        HeadlessFrame::Step(app_);
         Advance();
         // The start-up waits on background writes; give them the CPU.
         if (Booting()) std::this_thread::sleep_for(std::chrono::microseconds(100));

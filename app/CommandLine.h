@@ -8,6 +8,9 @@
 namespace ramparion::app {
 
 struct CommandLine {
+    // Longest --seconds: about 32 years of game time, far below what a frame count can hold.
+    static constexpr double kMaxSeconds = 1e9;
+
     bool headless = false;
     bool help = false;
     bool version = false;
@@ -23,6 +26,8 @@ struct CommandLine {
 
 // Throws std::invalid_argument with a one-line message for an unknown option or a bad value.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// Frames to run: --frames, --seconds in 1/60 s frames, 1 for a lone --screenshot, else -1 (no end).
+int64_t FrameLimit(const CommandLine& cl);
 std::string UsageText();
 
 }  // namespace ramparion::app

@@ -13,6 +13,8 @@
 #include "app/BattleRunner.h"
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
+#include "app/GameScreen.h"
+#include "app/HeadlessFrame.h"
 #include "data/config/validation/DataValidator.h"
 #include "engine/core/Application.h"
 #include "engine/core/Version.h"
@@ -28,10 +30,6 @@ std::atomic<bool> interrupted{false};
 void OnSignal(int) {
     interrupted = true;
 }
-
-// A phone held upright.
-constexpr int kScreenWidth = 720;
-constexpr int kScreenHeight = 1280;
 
 // How long the program waits past its frame limit for a start-up that is still writing.
 constexpr auto kStartUpGrace = std::chrono::seconds(30);
@@ -63,13 +61,14 @@ int Run(const ramparion::app::CommandLine& cl) {
     bool windowed = !cl.headless && !cl.screenshot;
     options.headless = !windowed;
     engine::Application app(options);
-    if (windowed && !frontEnd.OpenWindow(app, kScreenWidth, kScreenHeight, "Ramparion")) {
+    if (windowed && !frontEnd.OpenWindow(app, GameScreen::kWindowWidth, GameScreen::kWindowHeight,
+                                         "Ramparion")) {
         std::fprintf(stderr, "ramparion: %s; running headless\n", frontEnd.lastError().c_str());
         windowed = false;
     }
     engine::CanvasSystem& ui = app.Service<engine::CanvasSystem>();
     ui.SetTextMeasurer(&frontEnd.textMeasurer());
-    if (!windowed) ui.SetScreenSize(kScreenWidth, kScreenHeight);
+    if (!windowed) ui.SetScreenSize(GameScreen::kPictureWidth, GameScreen::kPictureHeight);
     frontEnd.SetPointerSink([&app](const engine::WindowPointerEvent& e) {
         app.Service<engine::EventSystem>().Feed(e);
     });
@@ -80,13 +79,7 @@ int Run(const ramparion::app::CommandLine& cl) {
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    int64_t limit = -1;
-    if (cl.frames)
-        limit = *cl.frames;
-    else if (cl.seconds)
-        limit = static_cast<int64_t>(*cl.seconds / engine::Time::kFixedFrame + 0.5);
-    else if (cl.screenshot)
-        limit = 1;
+    const int64_t limit = FrameLimit(cl);
 
     if (windowed) {
         int64_t frames = 0;
@@ -102,14 +95,14 @@ int Run(const ramparion::app::CommandLine& cl) {
                 stderr);
         for (int64_t frame = 0; limit < 0 || frame < limit; ++frame) {
             if (interrupted) app.RequestQuit();
-            app.Step();
+            HeadlessFrame::Step(app);
             if (app.quitRequested() || startUp.Failed()) break;
         }
         // Never stop in the middle of the start-up: a new game may still be writing.
         const auto deadline = std::chrono::steady_clock::now() + kStartUpGrace;
         while (startUp.Running() && !interrupted && !app.quitRequested() &&
                std::chrono::steady_clock::now() < deadline) {
-            app.Step();
+            HeadlessFrame::Step(app);
             if (startUp.Running()) std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     }
@@ -122,7 +115,8 @@ int Run(const ramparion::app::CommandLine& cl) {
         return Fail("start-up did not finish");
     }
     int status = 0;
-    if (cl.screenshot && !frontEnd.RenderToPng(app, *cl.screenshot, kScreenWidth, kScreenHeight))
+    if (cl.screenshot && !frontEnd.RenderToPng(app, *cl.screenshot, GameScreen::kPictureWidth,
+                                               GameScreen::kPictureHeight))
         status = Fail("cannot write screenshot " + *cl.screenshot + ": " + frontEnd.lastError());
     ui.SetTextMeasurer(nullptr);
     return status;

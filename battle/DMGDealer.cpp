@@ -21,7 +21,8 @@ float WeakPoint(const BaseCharacterController& monster, const char* name) {
 }  // namespace
 
 float DMGDealer::BaseDMG(const BaseCharacterController* enemy) const {
-    if (enemy && enemy->IsBoss()) return attackerStats->BossDMG();
+    // Boss damage is for boss monsters only; IsBoss may answer true on other units.
+    if (enemy && IsMonster(*enemy) && enemy->IsBoss()) return attackerStats->BossDMG();
     return attackerStats->DMG();
 }
 

@@ -20,6 +20,7 @@
 #include "data/config/GeneralIMD.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/Clock.h"
 #include "framework/popups/PopupPreventClickManager.h"
@@ -259,6 +260,10 @@ engine::Task<void> GameManager::EndBattle(Define::BattleEndStatus battleEndStatu
     battleLevel = 0;
     battleState_ = ramparion::BattleState::Ready;
     isReplay = false;
+    // The asset registry lets go of the loads of the battle's gone objects in the next frame's
+    // update; after it, the memory they held goes back.
+    co_await engine::Yield();
+    engine::Memory::Collect();
 }
 
 engine::Task<void> GameManager::EndPause() {

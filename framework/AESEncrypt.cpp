@@ -33,12 +33,16 @@ CipherContext NewContext() {
 
 std::string AESEncrypt::KeyString() {
     const std::string key = engine::Settings::Instance().GetString(kKeySetting);
+    CheckKeyText(key);
+    return key;
+}
+
+void AESEncrypt::CheckKeyText(const std::string& key) {
     bool ascii = true;
     for (const char c : key) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     if (key.size() != kKeyLength || !ascii)
         throw std::runtime_error(std::string("Setting ") + kKeySetting +
                                  " must be exactly 32 ASCII characters");
-    return key;
 }
 
 std::vector<uint8_t> AESEncrypt::EncryptToByte(const std::string& plainText) {
@@ -66,6 +70,10 @@ std::string AESEncrypt::EncryptToString(const std::string& plainText) {
 }
 
 std::string AESEncrypt::DecryptFromByte(const std::vector<uint8_t>& combinedData) {
+    return Utf8Text::Sanitize(DecryptRaw(combinedData));
+}
+
+std::string AESEncrypt::DecryptRaw(const std::vector<uint8_t>& combinedData) {
     if (combinedData.size() < IvLength)
         throw CryptographicException("Encrypted data is shorter than its 16-byte IV");
     const std::string key = KeyString();
@@ -84,11 +92,15 @@ std::string AESEncrypt::DecryptFromByte(const std::vector<uint8_t>& combinedData
         EVP_DecryptFinal_ex(ctx.get(), plainBytes + written, &last) == 1;
     if (!ok) throw CryptographicException("Padding is invalid and cannot be removed.");
     plain.resize(static_cast<size_t>(written + last));
-    return Utf8Text::Sanitize(plain);
+    return plain;
 }
 
 std::string AESEncrypt::DecryptFromString(const std::string& combinedString) {
     return DecryptFromByte(Base64::Decode(combinedString));
+}
+
+std::string AESEncrypt::DecryptRawFromString(const std::string& combinedString) {
+    return DecryptRaw(Base64::Decode(combinedString));
 }
 
 }  // namespace ramparion

@@ -19,12 +19,20 @@ class AESEncrypt {
     static std::string DecryptFromByte(const std::vector<uint8_t>& combinedData);
     // Also throws FormatException for text that is not valid Base64.
     static std::string DecryptFromString(const std::string& combinedString);
+    // The same, but the decrypted bytes as they are: broken UTF-8 is not replaced, so a caller
+    // that must refuse damaged text can tell.
+    static std::string DecryptRawFromString(const std::string& combinedString);
 
     // The validated key text. Throws std::runtime_error when the setting is missing or not
     // exactly 32 ASCII characters; the value itself never appears in a message or the log.
     static std::string KeyString();
+    // The same rule for a given text (the data check uses it); throws the same message.
+    static void CheckKeyText(const std::string& key);
 
     static constexpr size_t IvLength = 16;
+
+  private:
+    static std::string DecryptRaw(const std::vector<uint8_t>& combinedData);
 };
 
 }  // namespace ramparion

@@ -15,8 +15,8 @@ namespace ramparion {
 
 // T is the component that the caller uses on each copy. Copies are built from the key's prefab
 // (the engine copies objects by rebuilding them). A copy is free while its object is inactive in
-// the hierarchy; owners hand copies back with BackToPool instead of destroying them, and a copy
-// destroyed anyway is dropped from its pool when the pool meets it.
+// the hierarchy; owners hand copies back with BackToPool instead of destroying them. A copy
+// destroyed anyway stays in its list and in the count, and is never handed out again.
 template <class T>
 class ObjectPooler {
   public:
@@ -54,18 +54,16 @@ class ObjectPooler {
         return made;
     }
 
+    // Every copy made for the key, destroyed ones included.
     int CountPoolObject(const std::string& key) {
-        PoolEntry& entry = Entry(key);
-        DropDestroyed(entry);
-        return static_cast<int>(entry.Instances.size());
+        return static_cast<int>(Entry(key).Instances.size());
     }
 
     // The first free copy, else a new one; returned inactive for the caller to activate.
     T* GetPooledObject(const std::string& key) {
         PoolEntry& entry = Entry(key);
-        DropDestroyed(entry);
         for (const auto& copy : entry.Instances)
-            if (!copy->gameObject()->activeInHierarchy()) return copy.get();
+            if (Usable(copy) && !copy->gameObject()->activeInHierarchy()) return copy.get();
         return AddPoolObject(key, 1).front();
     }
 
@@ -92,9 +90,6 @@ class ObjectPooler {
   private:
     static bool Usable(const engine::Ref<T>& copy) {
         return copy && !copy->IsDestroyPending() && !copy->gameObject()->IsDestroyPending();
-    }
-    static void DropDestroyed(PoolEntry& entry) {
-        std::erase_if(entry.Instances, [](const engine::Ref<T>& copy) { return !Usable(copy); });
     }
     PoolEntry& Entry(const std::string& key) {
         auto it = dic.find(key);

@@ -51,6 +51,15 @@ std::string Utf8Text::Sanitize(std::string_view bytes) {
     return out;
 }
 
+bool Utf8Text::IsValid(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        bool valid = false;
+        i += SequenceLength(bytes, i, valid);
+        if (!valid) return false;
+    }
+    return true;
+}
+
 std::string Utf8Text::ToAsciiWithQuestionMarks(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -9,6 +9,7 @@ class Utf8Text {
   public:
     // Each broken sequence becomes one U+FFFD, so the result is always valid UTF-8.
     static std::string Sanitize(std::string_view bytes);
+    static bool IsValid(std::string_view bytes);
     // The text as a strict ASCII encoder sees it: one "?" per UTF-16 code unit outside ASCII (two
     // for a character beyond the basic plane) and one per broken sequence.
     static std::string ToAsciiWithQuestionMarks(std::string_view text);

@@ -14,6 +14,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libspdlog-dev libfmt-dev
   libhowardhinnant-date-dev
+  # The format check of ./test.sh (scripts/format.sh); version 14 on Debian 12.
+  clang-format
   # Links the test programs several times faster than ld; the build falls back to ld without it.
   mold
 )

@@ -15,7 +15,8 @@ struct AddonRow {
     bool makesOnStartActive;
 };
 
-// Add-ons of every character; the skill classes join the table through AddSkillClasses. Ids 72-74 of the OrcShaman have no entry: they build nothing.
+// Add-ons of every character; the skill classes join the table through AddSkillClasses. Ids 72-74
+// of the OrcShaman have no entry: they build nothing.
 constexpr AddonRow kAddons[] = {
     {1, 3, 1, false},    {2, 10, 7, false},     {3, 15, 13, false},    {4, 20, 19, false},
     {4, 21, 19, false},  {5, 26, 24, false},    {5, 27, 24, false},    {5, 28, 25, false},

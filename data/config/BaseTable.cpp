@@ -4,6 +4,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "data/config/TableFileLines.h"
+
 namespace ramparion {
 
 void BaseTable::ConvertFromJson(const std::string& /*jsonData*/) {}
@@ -14,7 +16,8 @@ void BaseTable::LoadFromFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw std::runtime_error("Cannot read table file " + file.string());
-    ConvertFromJson(text.str());
+    const std::string json = text.str();
+    TableFileLines::NamingLines(json, [&] { ConvertFromJson(json); });
 }
 
 }  // namespace ramparion

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "data/config/TableFileLines.h"
+
 namespace ramparion {
 
 ConfigTables::ConfigTables() {
@@ -70,7 +72,7 @@ template <class T>
 std::function<void()> Stage(T& live, const std::string& name, const std::string& text) {
     auto staged = std::make_shared<T>();
     staged->SetName(name);
-    staged->ConvertFromJson(text);
+    TableFileLines::NamingLines(text, [&] { staged->ConvertFromJson(text); });
     return [&live, staged] { live = *staged; };
 }
 }  // namespace

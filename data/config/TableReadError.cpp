@@ -9,7 +9,8 @@ namespace {
 std::string Describe(const std::string& table, int rowIndex, const std::string& field,
                      const std::string& reason) {
     std::string text = "Table " + table;
-    if (rowIndex != TableReadError::NoRow) text += ", row " + std::to_string(rowIndex);
+    // Rows count from 1 here, as the data checker and an editor count them.
+    if (rowIndex != TableReadError::NoRow) text += ", row " + std::to_string(rowIndex + 1);
     if (!field.empty()) text += ", field \"" + field + "\"";
     return text + ": " + reason;
 }

@@ -46,6 +46,7 @@ void Animator::Compile() {
     clips_.clear();
     resolved_.clear();
     firstOfState_.clear();
+    behaviours_.clear();
     if (!controller_) return;
     auto resolve = [&](const AnimatorTransition& t) {
         Resolved r;
@@ -56,6 +57,8 @@ void Animator::Compile() {
     };
     for (const AnimatorState& s : controller_->states()) {
         clips_.push_back(s.clip.empty() ? nullptr : controller_->FindClip(s.clip));
+        behaviours_.emplace_back();
+        for (const auto& make : s.behaviours) behaviours_.back().push_back(make());
         firstOfState_.push_back(resolved_.size());
         for (const AnimatorTransition& t : s.transitions) resolve(t);
     }
@@ -73,10 +76,15 @@ void Animator::ResetToDefault() {
 }
 
 void Animator::Enter(int state, double time) {
+    const int left = state_;
+    if (left >= 0)
+        for (auto& b : behaviours_[left]) b->OnStateExit(*this);
     state_ = state;
     stateTime_ = time;
     fresh_ = time <= 0;
     ++generation_;
+    if (state >= 0)
+        for (auto& b : behaviours_[state]) b->OnStateEnter(*this);
 }
 
 const AnimationClip* Animator::Clip(int state) const {
@@ -347,6 +355,13 @@ void Animator::Advance(float dt) {
         double newRate = static_cast<double>(speed_) * controller_->states()[state_].speed;
         span = rate > 0 ? left / rate * newRate : 0.0;
         rate = newRate;
+    }
+    {
+        const uint64_t gen = generation_;
+        for (auto& b : behaviours_[state_]) {
+            b->OnStateUpdate(*this, dt);
+            if (generation_ != gen) return;  // the behaviour changed the state
+        }
     }
     const auto& any = controller_->anyStateTransitions();
     for (size_t i = 0; i < any.size(); ++i) {

@@ -12,6 +12,7 @@
 // set during a frame start their state at that frame's end. Leaving a state drops its events
 // that have not fired yet.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +123,8 @@ class Animator : public Component {
     bool keepStateOnDisable_ = false;
     bool resetOnEnable_ = false;
     AnimatorSystem* system_ = nullptr;
+    // This animator's own copies of each state's behaviours.
+    std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;
     mutable std::vector<std::string> warned_;
 };
 

@@ -2,12 +2,16 @@
 // The data of an animation state machine, built in code: clips, parameters, states and the
 // transitions between them. Shared by every animator that plays it; names are checked once by
 // Validate when an animator takes the controller.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/StateMachineBehaviour.h"
 
 namespace engine {
 
@@ -54,6 +58,19 @@ struct AnimatorState {
     std::string clip;  // empty: a state that only waits for its transitions
     float speed = 1.0f;
     std::vector<AnimatorTransition> transitions;
+    // Makers of the state's behaviours: every animator builds its own from them.
+    std::vector<std::function<std::unique_ptr<StateMachineBehaviour>()>> behaviours;
+
+    // Each animator gets a copy of `prototype`.
+    template <class B>
+    AnimatorState& AddBehaviour(B prototype) {
+        static_assert(std::is_base_of_v<StateMachineBehaviour, B>);
+        behaviours.push_back(
+            [prototype = std::move(prototype)]() -> std::unique_ptr<StateMachineBehaviour> {
+                return std::make_unique<B>(prototype);
+            });
+        return *this;
+    }
 
     AnimatorTransition& AddTransition(std::string destination) {
         transitions.push_back({});

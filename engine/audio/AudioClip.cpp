@@ -50,8 +50,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file,
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     if (samples.empty()) return std::make_shared<AudioClip>(std::move(name), 0.0f);
-    return std::make_shared<AudioClip>(std::move(name), wav.freq, wav.channels,
-                                       std::move(samples));
+    return std::make_shared<AudioClip>(std::move(name), wav.freq, wav.channels, std::move(samples));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <vector>
 
@@ -8,7 +9,30 @@
 
 namespace engine {
 
+namespace {
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints every failed probe (no card, no configuration) straight to stderr; SDL loads it
+// at run time, so its message hook is reached the same way. The failure itself still comes
+// back through SDL as one line.
+void QuietAlsa() {
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+        if (!alsa) return true;  // no ALSA here: nothing to quieten; kept open while SDL uses it
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(&IgnoreAlsaMessage);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::TryOpen() {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info("No audio driver, sound is off: {}", SDL_GetError());
         return nullptr;

@@ -1,5 +1,7 @@
 #include "engine/core/Version.h"
 
 namespace engine {
-const char* EngineVersion() { return RAMPARION_VERSION; }
+const char* EngineVersion() {
+    return RAMPARION_VERSION;
+}
 }  // namespace engine

@@ -302,6 +302,10 @@ std::string DeviceIdentifier() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (!s.deviceId.empty()) return s.deviceId;
+    // An id already kept in the data folder wins: the save's key was made from it, and a machine
+    // id that appears later must not lock the save out.
+    if (std::string stored = ReadFirstLine(DataDir() / "device_id"); IsHexId(stored))
+        return s.deviceId = stored;
     std::string machineId = ReadFirstLine(s.machineIdPath);
     std::transform(machineId.begin(), machineId.end(), machineId.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

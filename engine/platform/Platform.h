@@ -50,9 +50,9 @@ bool OpenURL(const std::string& url);
 // Receives accepted addresses instead of xdg-open; an empty function restores xdg-open.
 void SetOpenUrlHandlerForTest(std::function<bool(const std::string&)> handler);
 
-// 32 lower-case hex digits, the same on every run on this machine: an HMAC-SHA256 of the machine
-// id, else a random id kept in the data folder as "device_id". The database key depends on it, so
-// a damaged "device_id" is logged and kept as "device_id.bad" before a new id replaces it.
+// 32 lower-case hex digits, the same on every run here: a "device_id" kept in the data folder, else
+// an HMAC-SHA256 of the machine id, else a random id then kept as "device_id". The database key
+// depends on it: a damaged "device_id" is logged and kept as "device_id.bad", then replaced.
 std::string DeviceIdentifier();
 void ResetDeviceIdentifierForTest();
 // The machine-id file to read; an empty path restores /etc/machine-id.

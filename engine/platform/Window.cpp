@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace engine {
 
@@ -29,8 +30,13 @@ bool Window::Open(int width, int height, const std::string& title, bool acceptVi
         Close();
         return false;
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height,
+    // Placed inside the display's usable area (without panels and docks), at most about 80 % of
+    // it, so a display smaller than the asked size still shows the whole window.
+    ScreenRect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        place = WindowPlacement::Place(width, height, {usable.x, usable.y, usable.w, usable.h});
+    window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     if (!window_) {
         lastError_ = std::string("cannot open a window: ") + SDL_GetError();

@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderPipeline.h"
@@ -104,7 +103,6 @@ bool FrontEnd::RenderToPng(Application& app, const std::string& path, int width,
         target = SdlRenderer::CreateOffscreen(width, height, fonts_);
     } catch (const std::exception& e) {
         lastError_ = e.what();
-        Log::Error("Cannot render {}: {}", path, e.what());
         return false;
     }
     auto& pipeline = app.Service<RenderPipeline>();
@@ -112,7 +110,7 @@ bool FrontEnd::RenderToPng(Application& app, const std::string& path, int width,
     SetScreenSize(app, width, height);
     pipeline.Render(*target);
     if (!target->SavePng(path)) {
-        lastError_ = "cannot write " + path;
+        lastError_ = target->lastSaveError();
         return false;
     }
     return true;

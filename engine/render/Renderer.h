@@ -71,7 +71,7 @@ class Renderer {
     // lifts the limit. Every frame starts unclipped. Back ends that cannot clip ignore it.
     virtual void SetClipRect(const std::optional<Rect>& clip) { (void)clip; }
     virtual const TextMeasurer& textMeasurer() const = 0;
-    // Writes the last finished frame as PNG; false with a logged reason on failure.
+    // Writes the last finished frame as PNG; false when it cannot.
     virtual bool SavePng(const std::string& path) = 0;
 };
 

@@ -375,16 +375,17 @@ Color SdlRenderer::ReadPixel(int x, int y) const {
 }
 
 bool SdlRenderer::SavePng(const std::string& path) {
+    saveError_.clear();
     SDL_Surface* src = window_ ? lastFrame_ : surface_;
     if (!frameFinished_ || !src) {
-        Log::Error("Cannot save {}: no finished frame{}", path,
-                   window_ && !keepFrames_ ? " (the window does not keep its frames)" : "");
+        saveError_ = std::string("no finished frame") +
+                     (window_ && !keepFrames_ ? " (the window does not keep its frames)" : "");
         return false;
     }
     // Written beside the target and renamed, so a failed write never leaves half a file.
     std::string temp = path + ".tmp";
     if (IMG_SavePNG(src, temp.c_str()) != 0) {
-        Log::Error("Cannot save {}: {}", path, IMG_GetError());
+        saveError_ = IMG_GetError();
         std::error_code ec;
         std::filesystem::remove(temp, ec);
         return false;
@@ -392,7 +393,7 @@ bool SdlRenderer::SavePng(const std::string& path) {
     std::error_code ec;
     std::filesystem::rename(temp, path, ec);
     if (ec) {
-        Log::Error("Cannot save {}: {}", path, ec.message());
+        saveError_ = ec.message();
         std::filesystem::remove(temp, ec);
         return false;
     }

@@ -50,7 +50,9 @@ class SdlRenderer final : public Renderer {
                         Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1}) override;
     void SetClipRect(const std::optional<Rect>& clip) override;
     const TextMeasurer& textMeasurer() const override { return measurer_; }
+    // Logs nothing: the caller reports lastSaveError() once, in its own words.
     bool SavePng(const std::string& path) override;
+    const std::string& lastSaveError() const { return saveError_; }
 
     // Resizes an off-screen target (its content is cleared); windows follow their own size.
     void ResizeOffscreen(int width, int height);
@@ -79,6 +81,7 @@ class SdlRenderer final : public Renderer {
     int width_ = 0;
     int height_ = 0;
     bool keepFrames_ = false;
+    std::string saveError_;
     bool frameFinished_ = false;
     uint64_t frame_ = 0;
 

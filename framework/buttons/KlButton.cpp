@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
@@ -49,7 +50,12 @@ void KlButton::OnPointerClick(engine::PointerEventData& e) {
     }();
     (void)registered;
     const float delay = TimeDelayToNextClick();
-    HandleBeforeClickButton(ToolkitClick(e));
+    // A failing listener must not keep every button locked for the rest of the run.
+    try {
+        HandleBeforeClickButton(ToolkitClick(e));
+    } catch (const std::exception& failure) {
+        engine::Log::Error("The click on {} failed: {}", gameObject()->name(), failure.what());
+    }
     StartReleaseTimer(delay);
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
+#include "framework/buttons/KlButton.h"
 #include "framework/popups/PopupUIAnimation_None.h"
 #include "framework/popups/PopupUIBuilder.h"
 #include "framework/tutorial/IButtonGetterForTutorial.h"
@@ -52,9 +52,9 @@ PopupUICtrl* TutorialFocusButtonBuilder::Show() {
     auto self = std::static_pointer_cast<TutorialFocusButtonBuilder>(shared_from_this());
     engine::Ref<PopupUICtrl> popupRef(popup);
     mask->OnBtnCloseClickEvent.Add([self, popupRef] {
-        // The button's own click handling runs first, as if the mask were not there.
-        if (engine::Button* button = self->button_.get())
-            engine::EventSystem::Current().ExecuteClick(button->gameObject());
+        // The button's own click handling runs first, as if the mask were not there; the mask's
+        // own click holds the one-click lock, so the forward goes past it.
+        if (engine::Button* button = self->button_.get()) KlButton::ForwardClick(*button);
         PopupUICtrl* shown = popupRef.get();
         if (shown) shown->DestroyPopup();
         self->OnTutorialUIMaskDestroy.Invoke(self->tutorialId, self->stepId, shown);

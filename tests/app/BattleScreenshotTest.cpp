@@ -67,8 +67,9 @@ TEST_F(ScreenshotRun, PictureShowsTheBattleAtTheGivenMoment) {
     EXPECT_EQ(rgba->w, BattleRunner::kScreenshotWidth);
     EXPECT_EQ(rgba->h, BattleRunner::kScreenshotHeight);
     const int area = rgba->w * rgba->h;
-    // The lane and the castle take a good part of the picture; monsters are on their way.
-    EXPECT_GT(Count(rgba, BattlefieldPalette::Lane()), area / 10);
+    // The lane and the castle take a good part of the landscape picture's middle; monsters are
+    // on their way.
+    EXPECT_GT(Count(rgba, BattlefieldPalette::Lane()), area / 40);
     EXPECT_GT(Count(rgba, BattlefieldPalette::ForUnit(Define::CharacterType::Castle,
                                                       Define::Elemental::None)),
               area / 50);
@@ -108,7 +109,7 @@ TEST_F(ScreenshotRun, PictureWithoutABattleShowsTheHomeView) {
     const engine::Color castle =
         BattlefieldPalette::ForUnit(Define::CharacterType::Castle, Define::Elemental::None);
     const int area = rgba->w * rgba->h;
-    EXPECT_GT(Count(top, castle), area / 50);
+    EXPECT_GT(Count(top, castle), area / 100);
     EXPECT_EQ(Count(bottom, castle), 0);
     // The field runs under the town to the picture's bottom edge.
     EXPECT_GT(Count(bottom, BattlefieldPalette::Field()), area / 4);

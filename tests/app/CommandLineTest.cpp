@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdio>
@@ -28,6 +30,19 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(ParseCommandLine({"--seconds", "2.5"}).seconds, 2.5);
 }
 
+TEST(CommandLineTest, NameEqualsValueReadsLikeTwoWords) {
+    auto cl = ParseCommandLine(
+        {"--headless", "--data-dir=/tmp/x=y", "--seed=7", "--frames=600", "--screenshot=a.png"});
+    EXPECT_EQ(cl.dataDir, "/tmp/x=y") << "only the first '=' splits";
+    EXPECT_EQ(cl.seed, 7u);
+    EXPECT_EQ(cl.frames, 600);
+    EXPECT_EQ(cl.screenshot, "a.png");
+    cl = ParseCommandLine({"--battles=2", "--speed=1.5", "--seconds=1e9"});
+    EXPECT_EQ(cl.battles, 2);
+    EXPECT_EQ(cl.speed, 1.5f);
+    EXPECT_EQ(ramparion::app::FrameLimit(cl), 60'000'000'000);
+}
+
 TEST(CommandLineTest, RejectsBadInputWithOneLine) {
     struct Case {
         std::vector<std::string> args;
@@ -36,11 +51,27 @@ TEST(CommandLineTest, RejectsBadInputWithOneLine) {
     std::vector<Case> cases = {
         {{"--fly"}, "unknown option '--fly' (see --help)"},
         {{"--frames"}, "option --frames needs a value"},
-        {{"--frames", "ten"}, "option --frames needs a number, not 'ten'"},
-        {{"--frames", "-1"}, "option --frames needs a count >= 0"},
-        {{"--seed", "12x"}, "option --seed needs a number, not '12x'"},
+        {{"--frames", "ten"},
+         "option --frames needs a count from 0 to 9223372036854775807, not 'ten'"},
+        {{"--frames", "-1"},
+         "option --frames needs a count from 0 to 9223372036854775807, not '-1'"},
+        {{"--seed", "12x"},
+         "option --seed needs a whole number from 0 to 18446744073709551615, not '12x'"},
+        {{"--seed", "-1"},
+         "option --seed needs a whole number from 0 to 18446744073709551615, not '-1'"},
         {{"--speed", "2"}, "option --speed takes 1, 1.5 or 3, not '2'"},
-        {{"--battles", "0"}, "option --battles needs a count >= 1"},
+        {{"--battles", "0"}, "option --battles needs a count from 1 to 2147483647, not '0'"},
+        {{"--seconds", "nan"},
+         "option --seconds needs a time from 0 to 1000000000 seconds, not 'nan'"},
+        {{"--seconds", "inf"},
+         "option --seconds needs a time from 0 to 1000000000 seconds, not 'inf'"},
+        {{"--seconds", "1e308"},
+         "option --seconds needs a time from 0 to 1000000000 seconds, not '1e308'"},
+        {{"--seconds", "-0.5"},
+         "option --seconds needs a time from 0 to 1000000000 seconds, not '-0.5'"},
+        {{"--headless=yes"}, "option --headless takes no value"},
+        {{"--fly=high"}, "unknown option '--fly' (see --help)"},
+        {{"--frames="}, "option --frames needs a count from 0 to 9223372036854775807, not ''"},
         {{"--frames", "1", "--seconds", "1"}, "options --frames and --seconds cannot be combined"},
     };
     for (auto& c : cases) {
@@ -72,6 +103,8 @@ TEST(ProgramTest, ExitCodes) {
     EXPECT_EQ(RunProgram("--help"), 0);
     EXPECT_EQ(RunProgram("--bogus"), 2);
     EXPECT_EQ(RunProgram("--speed 3"), 2) << "a speed is only for battles";
+    EXPECT_EQ(RunProgram("--headless --seconds nan"), 2) << "would run for ever";
+    EXPECT_EQ(RunProgram("--headless --seconds=inf"), 2);
     EXPECT_EQ(RunProgram("--validate-data"), 0) << "the shipped data passes its own checks";
 }
 
@@ -85,7 +118,6 @@ TEST(ProgramTest, ScreenshotWritesAPng) {
     in.read(magic, 8);
     EXPECT_EQ(std::string(magic, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     std::filesystem::remove(file);
-    EXPECT_NE(RunProgram("--headless --screenshot /nonexistent-dir/shot.png"), 0);
 }
 
 // Runs the program on its own data folder; stderr goes to `errors`.
@@ -121,6 +153,24 @@ TEST_F(ProgramBootTest, AnEmptyFolderStartsANewGameThatTheNextRunLoads) {
     std::filesystem::remove(errors);
 }
 
+// The start-up's background work lands in fixed frames: the same frame count gives the same
+// picture, byte for byte, whether the loading bar or the home view is showing by then.
+TEST_F(ProgramBootTest, TheSameFrameCountGivesTheSamePicture) {
+    std::string pictures[2];
+    for (std::string& picture : pictures) {
+        std::filesystem::remove_all(dir);
+        const std::filesystem::path png = dir.string() + ".png";
+        ASSERT_EQ(
+            RunIn(dir, "--headless --seed 4 --frames 120 --screenshot " + png.string(), errors), 0)
+            << ReadAll(errors);
+        picture = ReadAll(png);
+        std::filesystem::remove(png);
+    }
+    ASSERT_FALSE(pictures[0].empty());
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+    std::filesystem::remove(errors);
+}
+
 TEST_F(ProgramBootTest, ASaveThatCannotBeOpenedFailsClearlyAndIsKept) {
     std::filesystem::create_directories(dir);
     const std::string damaged(9000, '\x13');
@@ -153,6 +203,15 @@ TEST_F(ProgramBootTest, BattlesWithoutADisplayRunHeadless) {
     EXPECT_NE(out.find("\nsimulated 2.0 s in "), std::string::npos) << out;
     std::filesystem::remove(errors);
     std::filesystem::remove(lines);
+}
+
+TEST_F(ProgramBootTest, AScreenshotThatCannotBeWrittenSaysSoOnOneLine) {
+    EXPECT_EQ(RunIn(dir, "--headless --screenshot /nonexistent-dir/shot.png", errors), 1);
+    const std::string text = ReadAll(errors);
+    EXPECT_EQ(text.rfind("ramparion: cannot write screenshot /nonexistent-dir/shot.png: ", 0), 0u)
+        << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    std::filesystem::remove(errors);
 }
 
 }  // namespace

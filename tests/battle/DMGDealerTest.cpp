@@ -37,7 +37,7 @@ TEST_F(DMGDealerTest, CritAndBossDamage) {
         {"boss base is BossDMG alone", true, true, "", 0, false, 150},
         {"boss crit", true, true, "", 0, true, 240},
         {"crit on a player unit", false, false, "", 0, true, 160},
-        {"boss flag ignored off monsters", false, true, "", 0, false, 150},
+        {"boss flag ignored off monsters", false, true, "", 0, false, 100},
     };
     for (const Case& c : cases) {
         TestUnit* attacker = MakeUnit(attackerRecord);

@@ -8,11 +8,17 @@
 
 #include "battle/BattleTestSupport.h"
 #include "battle/spawning/MonsterSpawner.h"
+#include "data/config/GameConfig.h"
 #include "data/storage/Database.h"
+#include "data/storage/dao/PlayerDAO.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Preferences.h"
 #include "engine/platform/Paths.h"
 #include "services/GameClosed.h"
+#include "state/GD_MonsterWave.h"
+#include "state/GD_Player.h"
 
 namespace ramparion::battle_test {
 namespace {
@@ -238,6 +244,46 @@ TEST_F(BattleEndTest, ProgressOfANormalBattleIsTheKilledShare) {
     EXPECT_EQ(gm->GetPercentProgress(), 25);
     spawner->countEnemyDied = 39;
     EXPECT_EQ(gm->GetPercentProgress(), 97);
+}
+
+// A won wave bought with a skip advances the player by the skip, and the wave then current is
+// generated and cached for the next battle.
+TEST_F(BattleEndTest, AWinWithAWaveSkipAdvancesByTheSkipAndGeneratesTheNewWave) {
+    Config().LoadTables(engine::AssetsDir() / "config");
+    GameConfig::Instance().Init(nullptr);
+    GD_Player& player = GD_Player::Instance();
+    player.LoadFromDb();
+    GD_MonsterWave::Instance().LoadFromDb();
+    const int32_t wave = player.CurrentWave;
+    gm->SetBattleLevelSkip(3);
+    SetGoing(BattleMode::Normal, wave);
+    gm->ExitBattle(Define::BattleEndStatus::Win).Forget();
+    ASSERT_GE(FramesUntilReady(), 0);
+    EXPECT_EQ(player.CurrentWave, wave + 3);
+    EXPECT_EQ(DiskData::PlayerDAO().GetFirstOrDefault()->CurrentWave, wave + 3);
+    EXPECT_NE(GD_MonsterWave::Instance().FindWave(wave + 3), nullptr);
+    EXPECT_EQ(GD_MonsterWave::Instance().FindWave(wave + 1), nullptr) << "the skipped waves";
+}
+
+// The end waits for the unload of what the battle's gone objects held, then collects memory.
+TEST_F(BattleEndTest, TheEndWaitsForTheUnloadAndThenCollects) {
+    auto& registry = engine::AssetRegistry::Current();
+    registry.RegisterAsset<int>("Battle.asset", std::make_shared<int>(1));
+    engine::GameObject* owner = engine::GameObject::Create("Owner");
+    registry.LoadAssetAsync<int>("Battle.asset").ReleaseWith(owner);
+    app.Step();
+    ASSERT_EQ(registry.ReferenceCount("Battle.asset"), 1);
+    engine::DestroyImmediate(owner);
+    const uint64_t collections = engine::Memory::Collections();
+    SetGoing();
+    engine::Task<void> end = gm->ExitBattle(Define::BattleEndStatus::GiveUp);
+    EXPECT_EQ(gm->BattleState(), BattleState::Ready);
+    EXPECT_FALSE(end.IsCompleted()) << "waits for the unload";
+    EXPECT_EQ(engine::Memory::Collections(), collections);
+    app.Step();
+    EXPECT_TRUE(end.IsCompleted());
+    EXPECT_EQ(registry.ReferenceCount("Battle.asset"), 0);
+    EXPECT_EQ(engine::Memory::Collections(), collections + 1);
 }
 
 TEST_F(BattleEndTest, PauseKeepsARecordOfTheRunningBattleAndResumeClearsIt) {

@@ -99,10 +99,26 @@ TEST_F(DelayTest, UntilAsksOncePerFrame) {
     EXPECT_EQ(asked, askedBefore + 1);
 }
 
-TEST_F(DelayTest, MissingActionIsFine) {
-    ComponentDelayExtension::InvokeDelayFrame(*host, 0, nullptr);
-    ComponentDelayExtension::InvokeDelay(*host, 0.1f, nullptr);
-    app.StepFrames(10);
+// Without an action each routine still waits its full time and then ends quietly; the host's
+// other delays go on.
+TEST_F(DelayTest, MissingActionWaitsAndEnds) {
+    const auto now = ComponentDelayExtension::InvokeDelayFrame(*host, 0, nullptr);
+    EXPECT_FALSE(app.scheduler().IsRunning(now));
+    const auto frames = ComponentDelayExtension::InvokeDelayFrame(*host, 3, nullptr);
+    const auto game = ComponentDelayExtension::InvokeDelay(*host, 0.5f, nullptr);
+    const auto real = ComponentDelayExtension::InvokeDelayRealtime(*host, 0.5f, nullptr);
+    ComponentDelayExtension::InvokeDelay(*host, 0.5f, Count());
+    app.StepFrames(2);
+    EXPECT_TRUE(app.scheduler().IsRunning(frames));
+    app.StepFrames(1);
+    EXPECT_FALSE(app.scheduler().IsRunning(frames));
+    EXPECT_TRUE(app.scheduler().IsRunning(game));
+    EXPECT_TRUE(app.scheduler().IsRunning(real));
+    app.StepFrames(30);
+    EXPECT_FALSE(app.scheduler().IsRunning(game));
+    EXPECT_FALSE(app.scheduler().IsRunning(real));
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(app.scheduler().RunningCount(), 0u);
 }
 
 TEST_F(DelayTest, StoppedOrDeactivatedOrDestroyedNeverRuns) {

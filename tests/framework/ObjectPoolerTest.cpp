@@ -89,17 +89,17 @@ TEST_F(ObjectPoolerTest, CopyUnderAnInactiveParentCountsAsFree) {
     EXPECT_EQ(pool.GetPooledObject("arrow"), b);
 }
 
-TEST_F(ObjectPoolerTest, DestroyedCopyIsDroppedNotHandedOut) {
+TEST_F(ObjectPoolerTest, DestroyedCopyIsCountedButNotHandedOut) {
     pool.InitKey("arrow", bulletPrefab, holder);
     const auto made = pool.AddPoolObject("arrow", 2);
     engine::Destroy(made[0]->gameObject());  // pending until the frame's end
     EXPECT_EQ(pool.GetPooledObject("arrow"), made[1]);
     app.Step();
-    EXPECT_EQ(pool.CountPoolObject("arrow"), 1);
+    EXPECT_EQ(pool.CountPoolObject("arrow"), 2) << "a destroyed copy still counts";
     made[1]->gameObject()->SetActive(true);
     Bullet* fresh = pool.GetPooledObject("arrow");
     EXPECT_NE(fresh, made[1]);
-    EXPECT_EQ(pool.CountPoolObject("arrow"), 2);
+    EXPECT_EQ(pool.CountPoolObject("arrow"), 3);
 }
 
 TEST_F(ObjectPoolerTest, BackAllToPool) {

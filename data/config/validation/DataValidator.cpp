@@ -24,10 +24,14 @@
 #include "data/config/Define/SkillActivateType.h"
 #include "data/config/EnumNames.h"
 #include "data/config/RowReader.h"
+#include "data/config/TableFileLines.h"
 #include "data/config/TableReadError.h"
 #include "data/config/TutorialEnum.h"
 #include "data/config/validation/AreaSkillRules.h"
 #include "data/config/validation/WeaponAndStrikeSkillRules.h"
+#include "data/config/validation/LevelUpPriceRule.h"
+#include "data/config/validation/SettingsRule.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Paths.h"
 #include "framework/Helper.h"
 
@@ -256,9 +260,32 @@ std::vector<std::string_view> KeysOf() {
 
 // Reads one table file; every key that no field reads is reported, since the table would drop
 // it (or keep it as extension data) without a word.
+// Reads one row whose cells may be at fault: each bad cell is reported once and left at its
+// default, so the other cells still count in the checks and a fault in another row is still
+// found. A fault that no cell explains (a rule over the whole row) leaves a row of defaults.
+template <typename Row>
+Row ReadRowCellByCell(const std::string& table, size_t index, TableJson object,
+                      const Report& report, TableFileNotes& notes) {
+    bool reported = false;
+    while (true) {
+        try {
+            return RowReader::ReadRow<Row>(table, static_cast<int>(index), object);
+        } catch (const TableReadError& e) {
+            const bool cell = !e.Field().empty() && object.contains(e.Field());
+            // After a cell is dropped, a rule missing it is the same fault again.
+            if (cell || !reported) report(RowName(index), e.Field(), e.Reason());
+            reported = true;
+            notes.MarkFaulty(table, index);
+            if (!cell) return Row{};
+            object.erase(e.Field());
+        }
+    }
+}
+
 template <typename Table>
 void LoadTable(Table& table, const std::string& name, std::vector<std::string_view> keys,
-               const std::filesystem::path& dir, std::vector<DataProblem>& out) {
+               const std::filesystem::path& dir, std::vector<DataProblem>& out,
+               TableFileNotes& notes) {
     Report report = ReportTo(out, name);
     std::filesystem::path file = dir / (name + ".json");
     std::optional<std::string> text = ReadText(file);
@@ -267,6 +294,7 @@ void LoadTable(Table& table, const std::string& name, std::vector<std::string_vi
         return;
     }
     TableJson parsed = TableJson::parse(*text, nullptr, false);
+    notes.SetRowLines(name, TableFileLines::RowStarts(*text));
     if (parsed.is_array()) {
         for (size_t i = 0; i < parsed.size(); ++i) {
             if (!parsed[i].is_object()) continue;
@@ -292,7 +320,7 @@ void LoadTable(Table& table, const std::string& name, std::vector<std::string_vi
             std::vector<Row> rows;
             rows.reserve(parsed.size());
             for (size_t i = 0; i < parsed.size(); ++i)
-                rows.push_back(RowReader::ReadRow<Row>(name, static_cast<int>(i), parsed[i]));
+                rows.push_back(ReadRowCellByCell<Row>(name, i, parsed[i], report, notes));
             table.SetRows(std::move(rows));
         }
     } catch (const TableReadError& e) {
@@ -310,11 +338,12 @@ DataValidator::~DataValidator() = default;
 
 void DataValidator::LoadFromAssets(const std::filesystem::path& assetsDir) {
     loadProblems_.clear();
+    fileNotes_.Clear();
     const std::filesystem::path dir = assetsDir / "config";
     ConfigTables& t = *tables_;
     auto load = [&](auto& table, const std::string& name) {
         using Row = typename std::remove_reference_t<decltype(table)>::RowType;
-        LoadTable(table, name, KeysOf<Row>(), dir, loadProblems_);
+        LoadTable(table, name, KeysOf<Row>(), dir, loadProblems_, fileNotes_);
     };
     load(t.AdsChainRowSO, "AdsChainRowSO");
     load(t.CastleSO, "CastleSO");
@@ -338,7 +367,7 @@ void DataValidator::LoadFromAssets(const std::filesystem::path& assetsDir) {
     load(t.PlayerLevelUpSO, "PlayerLevelUpSO");
     load(t.PlayerSkillSO, "PlayerSkillSO");
     load(t.ResourceSO, "ResourceSO");
-    LoadTable(t.ShopSO, "ShopSO", KeysOf<ShopSO::RawRow>(), dir, loadProblems_);
+    LoadTable(t.ShopSO, "ShopSO", KeysOf<ShopSO::RawRow>(), dir, loadProblems_, fileNotes_);
     load(t.StorageMaxCapSO, "StorageMaxCapSO");
     load(t.TempleSkillSO, "TempleSkillSO");
     load(t.TownBuildingSO, "TownBuildingSO");
@@ -355,12 +384,14 @@ void DataValidator::LoadFromAssets(const std::filesystem::path& assetsDir) {
     load(t.MonsterWaveInfinitySO, "MonsterWaveInfinitySO");
     load(t.PlayerNameForRandomSO, "PlayerNameForRandomSO");
 
-    // Only the form of the settings is checked: their values are keys and are never printed.
+    // The settings are checked for what the game needs of them; their values are never printed.
     Report settings = ReportTo(loadProblems_, "settings.json");
     if (std::optional<std::string> text = ReadText(assetsDir / "settings.json"); !text)
         settings("", "", "cannot read " + (assetsDir / "settings.json").string());
     else if (!nlohmann::json::parse(*text, nullptr, false).is_object())
         settings("", "", "not a JSON object of settings");
+    else
+        SettingsRule::Check(engine::Settings(assetsDir / "settings.json"), loadProblems_);
 
     texts_.clear();
     Report report = ReportTo(loadProblems_, "en.json");
@@ -401,6 +432,8 @@ std::vector<DataProblem> DataValidator::Validate() const {
     CheckSettings(out);
     CheckShopAndNames(out);
     CheckWeaponUpgradeAndStrikeSkills(*tables_, out);
+    LevelUpPriceRule::Check(*tables_, out);
+    fileNotes_.Apply(out, loadProblems_.size());
     return out;
 }
 

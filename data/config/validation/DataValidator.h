@@ -11,6 +11,7 @@
 
 #include "data/config/ConfigTables.h"
 #include "data/config/validation/DataProblem.h"
+#include "data/config/validation/TableFileNotes.h"
 
 namespace ramparion {
 
@@ -57,6 +58,7 @@ class DataValidator {
     std::unique_ptr<ConfigTables> tables_;
     std::set<std::string, std::less<>> texts_;
     std::vector<DataProblem> loadProblems_;
+    TableFileNotes fileNotes_;
 };
 
 // Checks the shipped assets (engine::AssetsDir()) and prints one line per problem; returns how

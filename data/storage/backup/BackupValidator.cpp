@@ -1,6 +1,9 @@
 #include "data/storage/backup/BackupValidator.h"
 
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "data/config/Define/Building.h"
 #include "data/config/Define/Character.h"
@@ -9,6 +12,7 @@
 #include "data/config/Define/Resource.h"
 #include "data/config/EnumNames.h"
 #include "data/config/TutorialEnum.h"
+#include "data/storage/ObjectId.h"
 #include "data/storage/backup/BackupError.h"
 
 namespace ramparion::DiskData {
@@ -26,6 +30,21 @@ class Checker {
                                         std::to_string(rows.size())
                                   : "needs " + std::to_string(min) + " to " + std::to_string(max) +
                                         " rows, has " + std::to_string(rows.size()));
+        }
+    }
+    // Rows keyed by an object id, and the linked rows inside them, must carry 24 lower-case hex
+    // digits: anything else (a character mangled in transit) would be stored as a key.
+    template <class T>
+    void ObjectIds(const std::string& list, const std::vector<std::shared_ptr<T>>& rows) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const std::string at = At(list, i);
+            if (!rows[i]) Fail(at, "is null");
+            const T& row = *rows[i];
+            if constexpr (requires { requires std::is_same_v<decltype(T::Id), std::string>; })
+                if (!ObjectId::IsValid(row.Id)) Fail(at + ".Id", "is not 24 lower-case hex digits");
+            if constexpr (requires { row.Days; }) ObjectIds(at + ".Days", row.Days);
+            if constexpr (requires { row.Resources; }) ObjectIds(at + ".Resources", row.Resources);
+            if constexpr (requires { row.Rows; }) ObjectIds(at + ".Rows", row.Rows);
         }
     }
     template <class E>
@@ -86,6 +105,7 @@ void BackupValidator::Check(DataBackup& b, const ConfigTables& tables) {
     c.Count("TempleSkill", b.TempleSkill, 0, SIZE_MAX);
     c.Count("PlayerSkill", b.PlayerSkill, 0, SIZE_MAX);
     c.Count("StorageBuilding", b.StorageBuilding, 0, 1);
+    b.ForEachList([&](const char* list, const auto& rows) { c.ObjectIds(list, rows); });
 
     const Player& player = *b.Player.front();
     c.Level("Player[0].Level", player.Level, tables.PlayerLevelUpSO, "PlayerLevelUpSO");
@@ -205,7 +225,10 @@ void BackupValidator::Check(DataBackup& b, const ConfigTables& tables) {
         c.NotNegative("StorageBuilding[0].GoldAmount", storage.GoldAmount);
     }
 
-    if (b.InnovationHouse) c.Count("InnovationHouse", *b.InnovationHouse, 0, 1);
+    if (b.InnovationHouse) {
+        c.Count("InnovationHouse", *b.InnovationHouse, 0, 1);
+        c.ObjectIds("InnovationHouse", *b.InnovationHouse);
+    }
 }
 
 }  // namespace ramparion::DiskData

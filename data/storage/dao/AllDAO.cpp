@@ -4,6 +4,7 @@
 
 #include "data/config/DatabaseConfigManager.h"
 #include "data/storage/DbHelper.h"
+#include "data/storage/backup/BackupError.h"
 #include "data/storage/backup/BackupJson.h"
 #include "data/storage/backup/BackupValidator.h"
 #include "data/storage/records/Appmetrica.h"
@@ -14,6 +15,7 @@
 #include "data/storage/records/MonsterWave.h"
 #include "data/storage/records/MonsterWaveSpawnUnit.h"
 #include "framework/AESEncrypt.h"
+#include "framework/Utf8Text.h"
 
 namespace ramparion::DiskData {
 namespace {
@@ -55,7 +57,12 @@ void AllDAO::RestoreFromJsonBackup(const std::string& base64Encrypt) {
 
 void AllDAO::RestoreFromJsonBackup(const DbConfiguration& config,
                                    const std::string& base64Encrypt) {
-    DataBackup backup = BackupJson::Read(AESEncrypt::DecryptFromString(base64Encrypt));
+    // A changed character of the text decrypts to garbage that would read as replacement
+    // characters; such a backup is refused, not restored with mangled ids and names.
+    const std::string json = AESEncrypt::DecryptRawFromString(base64Encrypt);
+    if (!Utf8Text::IsValid(json))
+        throw BackupError("Backup refused: its decrypted text is not valid UTF-8");
+    DataBackup backup = BackupJson::Read(json);
     BackupValidator::Check(backup, DatabaseConfigManager::Instance());
 
     Database db = Database::Open(config);

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "battle/MovementModule.h"
 #include "battle/controllers/ColonyWallController.h"
 #include "battle/spawning/SpawnTestSupport.h"
 #include "engine/core/LogCapture.h"
@@ -147,6 +149,19 @@ TEST_F(MonsterSpawnerTest, MonstersAppearInTheirLaneFacingTheCastle) {
         }
     }
     ASSERT_EQ(spawnTimes.size(), 25u);
+    // The lane they are held in, from the castle's front to the spawn line, and their draw of
+    // the castle as the preferred target, about one in two.
+    int castlePreferring = 0;
+    for (const auto& m : spawner->AliveMonsters()) {
+        EXPECT_EQ(m->MovementModule()->moveBorders,
+                  (std::map<MoveDirection, float>{{MoveDirection::Left, 33.6f},
+                                                  {MoveDirection::Right, 53},
+                                                  {MoveDirection::Near, 16.4f},
+                                                  {MoveDirection::Far, 8.4f}}));
+        castlePreferring += m->CastlePerferred ? 1 : 0;
+    }
+    EXPECT_GE(castlePreferring, 6);
+    EXPECT_LE(castlePreferring, 19);
     engine::Vector3 forward = spawner->AliveMonsters().front()->transform().forward();
     EXPECT_NEAR(forward.z, -1, 1e-4);
     const std::string name = spawner->AliveMonsters().front()->gameObject()->name();
@@ -303,6 +318,12 @@ TEST_F(ColonySpawnTest, PlacesTheWallAndRepeatsTheListOneLevelHigherEachPass) {
     EXPECT_EQ(wall->gameObject()->name().rfind("Colony Wall(Clone)-", 0), 0u);
     // Level colony x 2 on the formula 2000 + 300 x level.
     EXPECT_FLOAT_EQ(wall->StatsModule()->FullHP(), 2000 + 300 * 6);
+    // A colony battle's progress is the wall's lost share of its HP.
+    gm->SetMonsterSpawner(spawner);
+    EXPECT_EQ(gm->GetPercentProgress(), 0) << "an untouched wall";
+    wall->StatsModule()->SetHP(3800 * 0.7f);
+    EXPECT_EQ(gm->GetPercentProgress(), 30);
+    wall->StatsModule()->ResetHP();
 
     StepUntilSpawned(6, 10);
     ASSERT_EQ(spawnedLevels.size(), 6u);

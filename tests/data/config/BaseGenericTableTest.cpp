@@ -116,7 +116,7 @@ TEST(BaseGenericTableTest, ErrorTextShowsWhereTheFaultIs) {
         FAIL();
     } catch (const TableReadError& e) {
         EXPECT_STREQ(e.what(),
-                     "Table TutorialStepSO, row 2, field \"Tutorial\": value is not valid");
+                     "Table TutorialStepSO, row 3, field \"Tutorial\": value is not valid");
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include "TestDb.h"
 #include "data/storage/Database.h"
+#include "data/storage/DbOpenError.h"
 #include "data/storage/records/DailyReward.h"
+#include "data/storage/records/InnovationHouse.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/FakeClock.h"
 #include "engine/platform/Paths.h"
@@ -42,10 +44,12 @@ class DbHelperTest : public ::testing::Test {
         engine::SetDataDir({});
         engine::SetEditorOrTest(wasEditor);
     }
-    // A file of an older version holding one reward with a claim date and three days.
+    // A file of an older version holding one reward with a claim date and three days; files
+    // before version 9 have no innovation-house table.
     void MakeOldFile(uint64_t version, int claimedDay) {
         DbConfiguration config = DbHelper::GetDbConfig();
         config.SchemaVersion = version;
+        if (version < 9) std::erase(config.Schema, &InnovationHouse::Descriptor());
         Database db = Database::Open(config);
         db.Write([&] {
             for (int r = 0; r < 2; ++r) {
@@ -104,6 +108,22 @@ TEST_F(DbHelperTest, VersionTwoWithAClaimedDayGetsTodaysLocalMidnight) {
     auto dates = ClaimDates();
     ASSERT_EQ(dates.size(), 2u);
     for (const auto& date : dates) EXPECT_TRUE(date.EqualsExact(today)) << date.ToString();
+}
+
+TEST_F(DbHelperTest, VersionEightGetsTheInnovationHouseTableAndKeepsItsRows) {
+    MakeOldFile(8, 2);
+    {
+        Database db = Database::Open(DbHelper::GetDbConfig());
+        EXPECT_TRUE(db.All<InnovationHouse>().empty());
+        db.Write([&] { db.Add(std::make_shared<InnovationHouse>()); });
+        EXPECT_EQ(db.All<InnovationHouse>().size(), 1u);
+        EXPECT_EQ(db.All<DailyReward>().size(), 2u);
+    }
+    Database::CloseIdleSessions();
+    // Stored as version 9 now: a version-8 reader is refused.
+    DbConfiguration older = DbHelper::GetDbConfig();
+    older.SchemaVersion = 8;
+    EXPECT_THROW(Database::Open(older), DbOpenError);
 }
 
 TEST_F(DbHelperTest, VersionFiveKeepsItsDates) {

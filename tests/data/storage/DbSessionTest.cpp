@@ -21,7 +21,7 @@ using DiskData::Character;
 class DbSessionTest : public ::testing::Test {
   protected:
     // A file with one castle of level 4, closed again.
-    void MakeFile(uint64_t version = 8) {
+    void MakeFile(uint64_t version = DiskData::DbHelper::SchemaVersion) {
         Database db = Database::Open(files.Config(version));
         db.Write([&] {
             auto castle = std::make_shared<Castle>();
@@ -57,7 +57,7 @@ TEST_F(DbSessionTest, NewFileIsEncryptedAtCurrentVersion) {
     EXPECT_NE(bytes.substr(0, 16), std::string("SQLite format 3\0", 16));
     EXPECT_EQ(bytes.find("castle"), std::string::npos);
     Database db = Database::Open(files.Config());
-    EXPECT_EQ(db.Session().Connection().UserVersion(), 8);
+    EXPECT_EQ(db.Session().Connection().UserVersion(), 9);
     EXPECT_EQ(db.First<Castle>()->Level, 4);
 }
 
@@ -73,12 +73,13 @@ TEST_F(DbSessionTest, InstancesOnOneThreadShareOneSession) {
 TEST_F(DbSessionTest, OtherKeyIsRefusedAndFileUntouched) {
     MakeFile();
     std::string other(64, 'k');
-    ExpectRefused(files.Config(8, other), "does not open with this key");
+    ExpectRefused(files.Config(DiskData::DbHelper::SchemaVersion, other),
+                  "does not open with this key");
 }
 
 TEST_F(DbSessionTest, NewerVersionIsRefusedAndFileUntouched) {
-    MakeFile(9);
-    ExpectRefused(files.Config(8), "schema version 9");
+    MakeFile(10);
+    ExpectRefused(files.Config(), "schema version 10");
 }
 
 TEST_F(DbSessionTest, TruncatedFileIsRefusedAndFileUntouched) {
@@ -104,7 +105,9 @@ TEST_F(DbSessionTest, PlainTextFileIsRefused) {
 }
 
 TEST_F(DbSessionTest, KeyMustBe64Bytes) {
-    EXPECT_THROW(Database::Open(files.Config(8, std::string(63, 'k'))), std::invalid_argument);
+    EXPECT_THROW(
+        Database::Open(files.Config(DiskData::DbHelper::SchemaVersion, std::string(63, 'k'))),
+        std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists(files.File()));
 }
 
@@ -133,7 +136,7 @@ TEST_F(DbSessionTest, OlderFileGetsMissingColumnsWithDefaults) {
     auto c = db.Find<Character>(12);
     EXPECT_EQ(c->Level, 3);
     EXPECT_TRUE(c->Skills.empty());
-    EXPECT_EQ(db.Session().Connection().UserVersion(), 8);
+    EXPECT_EQ(db.Session().Connection().UserVersion(), 9);
 }
 
 TEST_F(DbSessionTest, FailedMigrationKeepsTheOldFile) {

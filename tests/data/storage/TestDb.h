@@ -11,6 +11,7 @@
 
 #include "data/storage/Database.h"
 #include "data/storage/DbConfiguration.h"
+#include "data/storage/DbHelper.h"
 #include "data/storage/DbSchema.h"
 
 namespace ramparion::test {
@@ -37,7 +38,9 @@ class TestDb {
     const std::filesystem::path& Dir() const { return dir_; }
     std::filesystem::path File() const { return dir_ / "Ramparion.realm"; }
 
-    DbConfiguration Config(uint64_t version = 8, std::string key = kKey) const {
+    // The game's own schema version unless a test asks for an older file.
+    DbConfiguration Config(uint64_t version = DiskData::DbHelper::SchemaVersion,
+                           std::string key = kKey) const {
         DbConfiguration config;
         config.Path = File();
         config.SchemaVersion = version;

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioMixer.h"
@@ -209,6 +215,32 @@ TEST(SdlAudioBackendTest, OpensTheDummyDriverAndFailsQuietlyWithoutOne) {
     windowed.headless = false;
     Application app(windowed);
     EXPECT_EQ(app.Service<AudioSystem>().backend().name(), "null");
+}
+
+// Without a sound card, the ALSA driver's probes print nothing of their own: the game says once
+// that sound is off (or plays, where a card exists).
+TEST(SdlAudioBackendTest, AlsaWithoutACardKeepsTheTerminalQuiet) {
+    testing::TempDir dir;
+    const std::string file = (dir / "stderr.txt").string();
+    testing::ScopedEnv env("SDL_AUDIODRIVER", "alsa");
+    LogCapture logs;
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int sink = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(sink, 0);
+    dup2(sink, 2);
+    close(sink);
+    const bool opened = SdlAudioBackend::TryOpen() != nullptr;
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::ifstream in(file);
+    const std::string printed((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    if (!opened) {
+        EXPECT_EQ(logs.Count(LogLevel::Info), 1u);
+        EXPECT_TRUE(logs.Contains(LogLevel::Info, "sound is off"));
+    }
 }
 
 void WriteWav(const std::filesystem::path& file, const std::vector<int16_t>& samples, int rate) {

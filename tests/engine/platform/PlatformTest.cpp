@@ -157,6 +157,16 @@ TEST_F(DeviceIdTest, WithoutAMachineIdARandomIdIsKept) {
     }
 }
 
+// A first run without a machine id keeps a random id; a machine id that appears later must not
+// change the id the save's key was made from.
+TEST_F(DeviceIdTest, AKeptIdWinsOverAMachineIdThatAppearsLater) {
+    const std::string first = DeviceIdentifier();
+    dir.Write("machine-id", "0123456789abcdef0123456789abcdef\n");
+    SetMachineIdPathForTest(dir / "machine-id");
+    EXPECT_EQ(DeviceIdentifier(), first);
+    EXPECT_EQ(dir.Read("data/device_id"), first + "\n");
+}
+
 TEST_F(DeviceIdTest, DamagedStoredIdIsKeptAside) {
     std::filesystem::create_directories(dir / "data");
     dir.Write("data/device_id", "not-an-id");

@@ -292,7 +292,8 @@ TEST_F(SdlRendererTest, FailedSaveKeepsTheOldFile) {
     r->BeginFrame(kClear);
     r->EndFrame();
     EXPECT_FALSE(r->SavePng((dir / "missing/folder/frame.png").string()));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "frame.png"));
+    EXPECT_NE(r->lastSaveError().find("frame.png"), std::string::npos) << r->lastSaveError();
+    EXPECT_TRUE(log.Entries().empty()) << "the caller says it, once";
 
     // A directory in the way: the rename fails and nothing is left behind.
     std::filesystem::create_directories(dir / "taken.png" / "inside");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../popups/PopupFixture.h"
+#include "engine/core/LogCapture.h"
 #include "engine/ui/Canvas.h"
 #include "framework/buttons/AnimatedButton.h"
 #include "framework/buttons/AnimatedScaleButton.h"
@@ -99,6 +100,21 @@ TEST_F(KlButtonTest, ForwardedClickReachesItsTargetInsideTheLock) {
     driver.Tap("Mask");
     EXPECT_EQ(mask, 1);
     EXPECT_EQ(target, 1);
+}
+
+TEST_F(KlButtonTest, FailingListenerIsLoggedAndTheLockStillEnds) {
+    int broken = 0, other = 0;
+    auto* brokenButton = Make("Broken", -200, &broken);
+    Make("Other", 200, &other);
+    brokenButton->onClick().Add([] { throw std::runtime_error("no such screen"); });
+    engine::LogCapture logs;
+    driver.Tap("Broken");
+    EXPECT_EQ(broken, 1);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "no such screen"));
+    app.StepSeconds(0.1);
+    EXPECT_FALSE(KlButton::IsHandlingClick());
+    driver.Tap("Other");
+    EXPECT_EQ(other, 1);
 }
 
 TEST_F(KlButtonTest, ListenerClickingAnotherButtonIsDropped) {

@@ -90,11 +90,12 @@ class TutorialFixture : public StateFixture {
     }
 
     // A button on the screen canvas, centred at `center` (screen pixels), counting its clicks.
-    engine::Button* AddTarget(const std::string& name, engine::Vector2 center,
-                              engine::Vector2 size = {120, 60}, int* clicks = nullptr) {
+    template <class ButtonType = engine::Button>
+    ButtonType* AddTarget(const std::string& name, engine::Vector2 center,
+                          engine::Vector2 size = {120, 60}, int* clicks = nullptr) {
         auto* rt = UiNodes::Node(name, screen, {0, 0}, center, size);
         rt->gameObject()->AddComponent<engine::Image>();
-        auto* button = rt->gameObject()->AddComponent<engine::Button>();
+        auto* button = rt->gameObject()->template AddComponent<ButtonType>();
         if (clicks) button->onClick().Add([clicks] { ++*clicks; });
         return button;
     }

@@ -13,6 +13,7 @@
 #include "TutorialFixture.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "framework/buttons/KlButton.h"
 #include "framework/tutorial/TutorialAttentionEffect.h"
 #include "framework/tutorial/TutorialCustomMaskBuilder.h"
 #include "framework/tutorial/TutorialFocusButtonBuilder.h"
@@ -104,6 +105,21 @@ TEST_F(TutorialUIMaskTest, HoleFollowsAMovingTargetAndPassesTheTouchOn) {
     EXPECT_EQ(closed[0].stepId, 7);
     driver.StepFrames(1);
     EXPECT_FALSE(popup);
+}
+
+// The game's buttons share one click lock; a spotlight opened by a click and touched within that
+// lock still runs its target.
+TEST_F(TutorialUIMaskTest, SpotlightInsideTheClickLockStillRunsItsTarget) {
+    int clicks = 0;
+    auto* target = AddTarget<KlButton>("BtnSkill", {200, 150}, {120, 60}, &clicks);
+    AddTarget<KlButton>("BtnOpen", {600, 300});
+    Layout();
+    driver.Tap("Screen/BtnOpen");
+    Spotlight(target);
+    ASSERT_TRUE(KlButton::IsHandlingClick());
+    driver.TapAt({200, 150});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(closed.size(), 1u);
 }
 
 TEST_F(TutorialUIMaskTest, InstructionFadesInOnUnscaledTime) {

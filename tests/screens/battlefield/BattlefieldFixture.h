@@ -46,8 +46,9 @@ inline bool Near(engine::Color a, engine::Color b, float tolerance = 3.0f / 255)
 
 class BattlefieldFixture : public ::testing::Test {
   protected:
-    static constexpr int kWidth = 720;
-    static constexpr int kHeight = 1280;
+    // The game's own screen: 16:9 landscape, as screenshots take it.
+    static constexpr int kWidth = 1920;
+    static constexpr int kHeight = 1080;
 
     BattlefieldFixture() {
         engine::Random::Default().SetSeed(20);

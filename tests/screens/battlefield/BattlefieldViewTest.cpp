@@ -81,9 +81,9 @@ TEST_F(BattlefieldViewTest, PictureHoldsCastleMonsterAndHeroInTheirColours) {
     // bare lane in between.
     Vector2 castleAt = ScreenOf(CastlePrefabs::kCastlePosition);
     Vector2 monsterAt = ScreenOf(monster->transform().position());
-    EXPECT_LT(castleAt.y, kHeight * 0.35f);
-    EXPECT_GT(monsterAt.y, castleAt.y + kHeight * 0.2f);
-    Vector2 laneAt = ScreenOf({12.4f, 0, 40});
+    EXPECT_LT(castleAt.y, kHeight * 0.45f) << castleAt.y;
+    EXPECT_GT(monsterAt.y, castleAt.y + kHeight * 0.2f) << castleAt.y << " " << monsterAt.y;
+    Vector2 laneAt = ScreenOf({9.5f, 0, 40});
     EXPECT_TRUE(Near(target->ReadPixel(static_cast<int>(laneAt.x), static_cast<int>(laneAt.y)),
                      BattlefieldPalette::Lane()));
     Vector2 fieldAt = ScreenOf({7.0f, 0, 44});
@@ -104,7 +104,8 @@ TEST_F(BattlefieldViewTest, NearerMonsterDrawsOverFartherOne) {
     farShape->SetInitials("");
     ASSERT_FALSE(Near(nearShape->color(), farShape->color()));
     app.Step();
-    Render();
+    // Upright, where the taller farther body still covers the nearer one's centre on screen.
+    Render(720, 1280);
 
     // The nearer body's centre, which the larger farther one covers as well.
     Vector3 nearCentre = nearer->transform().TransformPoint(nearShape->center());
@@ -113,13 +114,15 @@ TEST_F(BattlefieldViewTest, NearerMonsterDrawsOverFartherOne) {
     float farRadius = Vector2::Distance(
         ScreenOf(farCentre),
         ScreenOf(farCentre + camera().transform().right() * farShape->size().x * 0.5f));
-    ASSERT_LT(Vector2::Distance(probe, ScreenOf(farCentre)), farRadius);
+    ASSERT_LT(Vector2::Distance(probe, ScreenOf(farCentre)), farRadius)
+        << probe.x << "," << probe.y << " far " << ScreenOf(farCentre).x << ","
+        << ScreenOf(farCentre).y;
     EXPECT_TRUE(Near(target->ReadPixel(static_cast<int>(probe.x), static_cast<int>(probe.y)),
                      nearShape->color()));
 
     // Walking past it turns the order round.
     nearer->transform().SetPosition({12.4f, 0, 44.8f});
-    Render();
+    Render(720, 1280);
     Vector2 swapped = ScreenOf(nearer->transform().TransformPoint(nearShape->center()));
     EXPECT_TRUE(Near(target->ReadPixel(static_cast<int>(swapped.x), static_cast<int>(swapped.y)),
                      farShape->color()));
@@ -129,6 +132,12 @@ struct ScreenCase {
     const char* name;
     int width;
     int height;
+};
+
+// The game's landscape shapes first, then the upright ones it must still fit.
+const ScreenCase kScreens[] = {
+    {"Landscape", 1920, 1080},   {"SmallWindow", 1280, 720}, {"Ultrawide", 2560, 1080},
+    {"PhoneUpright", 720, 1280}, {"TallPhone", 1080, 2400},  {"Tablet", 1536, 2048},
 };
 
 class BattlefieldFramingTest : public BattlefieldViewTest,
@@ -165,20 +174,18 @@ TEST_P(BattlefieldFramingTest, WholeLaneAndEveryPlaceStayOnScreen) {
     EXPECT_LT(view->pitch(), 89.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BattlefieldFramingTest,
-                         ::testing::Values(ScreenCase{"PhoneUpright", 720, 1280},
-                                           ScreenCase{"TallPhone", 1080, 2400},
-                                           ScreenCase{"Tablet", 1536, 2048},
-                                           ScreenCase{"Landscape", 1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(Screens, BattlefieldFramingTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattlefieldViewTest, ReframesWhenThePictureSizeChanges) {
-    Render(720, 1280);
-    float upright = view->pitch();
     Render(1920, 1080);
-    EXPECT_NE(view->pitch(), upright);
-    EXPECT_TRUE(OnScreen({BattlefieldView::kLaneXMin, 0, BattlefieldView::kFarZ}, 1920, 1080));
-    EXPECT_TRUE(OnScreen(GD_Castle::ConvertPositionToVector3ForTowerPlace(2), 1920, 1080));
+    float landscape = view->pitch();
+    Render(720, 1280);
+    EXPECT_NE(view->pitch(), landscape);
+    EXPECT_TRUE(OnScreen({BattlefieldView::kLaneXMin, 0, BattlefieldView::kFarZ}, 720, 1280));
+    EXPECT_TRUE(OnScreen(GD_Castle::ConvertPositionToVector3ForTowerPlace(2), 720, 1280));
+    Render(1920, 1080);
+    EXPECT_FLOAT_EQ(view->pitch(), landscape);
 }
 
 TEST_F(BattlefieldViewTest, DressesOnlyInitialisedUnitsWithoutAShape) {
@@ -254,11 +261,7 @@ TEST_P(HomeFramingTest, CastleAndEveryTownPlaceStayOnScreen) {
     EXPECT_TRUE(Near(target->ReadPixel(c.width - 3, 1), BattlefieldPalette::Field()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HomeFramingTest,
-                         ::testing::Values(ScreenCase{"PhoneUpright", 720, 1280},
-                                           ScreenCase{"TallPhone", 1080, 2400},
-                                           ScreenCase{"Tablet", 1536, 2048},
-                                           ScreenCase{"Landscape", 1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(Screens, HomeFramingTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The camera following a battle manager from the home view to the battle view and back.

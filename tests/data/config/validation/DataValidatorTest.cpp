@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "data/config/TableFileError.h"
+#include "engine/core/ScopedEnv.h"
 #include "engine/platform/Paths.h"
 
 namespace ramparion {
@@ -335,11 +337,134 @@ TEST_F(ShippedDataCopy, PrintsOneLinePerProblemAndReturnsTheCount) {
     std::ostringstream out;
     int count = RunDataValidation(dir_, out);
     EXPECT_EQ(count, 2) << out.str();
-    EXPECT_EQ(
-        out.str(),
-        "CharacterSO: row 1 (Id 1): ATK: formula \"0\" gives 0 at level 1; it must be above 0\n"
-        "CharacterSO: row 2 (Id 2): HP: formula \"-1\" gives -1 at level 1; it must be above "
-        "0\n");
+    // Written back one key per line: the second row starts after the first one's 18 lines.
+    EXPECT_EQ(out.str(),
+              "CharacterSO: line 2, row 1 (Id 1): ATK: formula \"0\" gives 0 at level 1; it must "
+              "be above 0\n"
+              "CharacterSO: line 20, row 2 (Id 2): HP: formula \"-1\" gives -1 at level 1; it "
+              "must be above 0\n");
+}
+
+// The shipped file with `from` replaced by `to` on line `line` (one row per line).
+void ReplaceOnLine(const fs::path& file, int line, const std::string& from, const std::string& to) {
+    std::ifstream in(file);
+    std::string text, current;
+    for (int n = 1; std::getline(in, current); ++n) {
+        if (n == line) {
+            const size_t at = current.find(from);
+            ASSERT_NE(at, std::string::npos) << "line " << line << ": " << current;
+            current.replace(at, from.size(), to);
+        }
+        text += current + "\n";
+    }
+    in.close();
+    std::ofstream(file) << text;
+}
+
+// A cell the table cannot read is one problem naming its file line, the rest of its row and the
+// other rows are still checked, and the game's own start-up names the same line.
+TEST_F(ShippedDataCopy, ABadCellIsOneProblemOnItsFileLine) {
+    ReplaceOnLine(FileOf("CharacterSO"), 3, "\"GoldToUnlock\": 1000", "\"GoldToUnlock\": \"lots\"");
+    std::vector<DataProblem> problems = Validate();
+    ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+    EXPECT_EQ(problems[0].table, "CharacterSO");
+    EXPECT_EQ(problems[0].row, "line 3, row 2");
+    EXPECT_EQ(problems[0].field, "GoldToUnlock");
+
+    ConfigTables tables;
+    try {
+        tables.LoadFromDirectory(dir_ / "config");
+        ADD_FAILURE() << "loaded";
+    } catch (const TableFileError& e) {
+        EXPECT_EQ(e.FileLine(), 3);
+        EXPECT_NE(std::string(e.what()).find("Table CharacterSO, line 3, row 2, field"),
+                  std::string::npos)
+            << e.what();
+    }
+
+    // A second fault in another row, and one in a content rule of a third, are still seen.
+    ReplaceOnLine(FileOf("CharacterSO"), 9, "\"OrderInList\": ", "\"OrderInList\": \"x\", \"_\": ");
+    Edit("CharacterSkillSO",
+         [](Json& rows) { RowWhere(rows, "Id", 5)["CharacterName"] = "Archerr"; });
+    problems = Validate();
+    ASSERT_EQ(problems.size(), 4u) << Lines(problems);
+    auto where = [&](const std::string& table, const std::string& field) {
+        for (const auto& p : problems)
+            if (p.table == table && p.field == field) return p.row;
+        return std::string("(none)");
+    };
+    EXPECT_EQ(where("CharacterSO", "GoldToUnlock"), "line 3, row 2");
+    EXPECT_EQ(where("CharacterSO", "OrderInList"), "line 9, row 8");
+    EXPECT_EQ(where("CharacterSO", "_"), "line 9, row 8") << "an unknown key of that row";
+    EXPECT_NE(where("CharacterSkillSO", "CharacterName"), "(none)");
+}
+
+TEST_F(ShippedDataCopy, ALevelUpPriceThatFallsAtABandIsRefused) {
+    Edit("CastleDefenseUnitLevelUpSO", [](Json& rows) { rows[1]["Gold"] = "150+0.6*level^1.75"; });
+    Edit("CharacterLevelUpSO", [](Json& rows) { rows[1]["Gold"] = "1+0.5*level^1.75"; });
+    std::vector<DataProblem> problems = Validate();
+    ASSERT_EQ(problems.size(), 2u) << Lines(problems);
+    for (const auto& p : problems) EXPECT_EQ(p.field, "Gold");
+    const std::string lines = Lines(problems);
+    EXPECT_NE(
+        lines.find("CastleDefenseUnitLevelUpSO: line 7, row 2 (12-400): Gold: the price falls "
+                   "from 962 at level 11 to 196 at level 12"),
+        std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("CharacterLevelUpSO: line 7, row 2 (21-500): Gold: the price falls from "
+                         "180 at level 20 to 104 at level 21"),
+              std::string::npos)
+        << lines;
+}
+
+// Every setting the game reads must let it start: the problem names the setting, never its value.
+TEST_F(ShippedDataCopy, SettingsThatWouldStopTheGameAreRefused) {
+    struct Case {
+        const char* key;
+        Json value;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"db_key_text", "gUmXvEzUlrvmypkoiD7w", "must give a 64-byte database key"},
+        {"db_key_text", 12, "is not of the type the game reads"},
+        {"aes_key_text", "8EiPfu6RohpYlKq7xDsrZAbsNIWhH4u", "must be exactly 32 ASCII characters"},
+        {"aes_key_text", "8EiPfu6RohpYlKq7xDsrZAbsNIWhH4\u00e9", "must be exactly 32 ASCII"},
+        {"editor_device_id", "imuJ71SJGjch607UardG3L", "must be at least 32 characters"},
+        {"device_id_app_key", "", "is empty"},
+        {"list_salt", Json::array({"kmesxsks", "vtufmxu"}), "must hold 16 texts"},
+        {"connectivity_probe_url", "ftp://example.com/", "is not an http:// or https:// address"},
+        {"connectivity_probe_url", "http://", "is not an http:// or https:// address"},
+        {"server_base_address", "http://api.ramparion.invalid/", "is not an https:// address"},
+        {"internet_reachable", "yes", "is not of the type the game reads"},
+    };
+    std::ifstream in(dir_ / "settings.json");
+    const Json shipped = Json::parse(in);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value.dump());
+        Json settings = shipped;
+        settings[c.key] = c.value;
+        std::ofstream(dir_ / "settings.json") << settings.dump(2);
+        std::vector<DataProblem> problems = Validate();
+        ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+        EXPECT_EQ(problems[0].table, "settings.json");
+        EXPECT_EQ(problems[0].field, c.key);
+        EXPECT_NE(problems[0].message.find(c.message), std::string::npos) << problems[0].message;
+        if (c.value.is_string() && c.value.get<std::string>().size() > 7) {
+            EXPECT_EQ(Lines(problems).find(c.value.get<std::string>()), std::string::npos);
+        }
+    }
+    {
+        // A key missing from the file, and one overridden from the environment, count too.
+        Json settings = shipped;
+        settings.erase("aes_key_text");
+        std::ofstream(dir_ / "settings.json") << settings.dump(2);
+        engine::testing::ScopedEnv env("RAMPARION_DB_KEY_TEXT", "short");
+        std::vector<DataProblem> problems = Validate();
+        ASSERT_EQ(problems.size(), 2u) << Lines(problems);
+        EXPECT_EQ(problems[0].field, "aes_key_text");
+        EXPECT_EQ(problems[0].message, "is missing");
+        EXPECT_EQ(problems[1].field, "db_key_text");
+    }
 }
 
 }  // namespace

@@ -238,6 +238,29 @@ TEST_F(AllDAOTest, BadBackupsChangeNothing) {
          },
          AnyError},
         {"not JSON", [] { return AESEncrypt::EncryptToString("{\"Player\": ["); }, Refused},
+        {"broken UTF-8 in a name",
+         [] {
+             // The restore would store U+FFFD in its place: refused instead.
+             std::string text = test::GoldenJson();
+             text.replace(text.find("\xC3\x96konomie"), 2, "\xC3\x28");
+             return AESEncrypt::EncryptToString(text);
+         },
+         Refused},
+        {"one Base64 character changed",
+         [] {
+             std::string text = AESEncrypt::EncryptToString(test::GoldenJson());
+             char& c = text[text.size() / 2];
+             c = c == 'A' ? 'B' : 'A';
+             return text;
+         },
+         AnyError},
+        {"an id that is not 24 lower-case hex digits",
+         with([](Json& j) { j["Castle"][0]["Id"] = "6b3359\u00e9aaaaaaaaaaaaaaaa"; }), Refused},
+        {"an upper-case id",
+         with([](Json& j) { j["Castle"][0]["Id"] = "6B3359AAAAAAAAAAAAAAAAAA"; }), Refused},
+        {"a linked row's id",
+         with([](Json& j) { j["DailyReward"][0]["Days"][0]["Resources"][0]["Id"] = "short"; }),
+         Refused},
         {"not an object", [] { return AESEncrypt::EncryptToString("[]"); }, Refused},
         {"an empty backup",
          [] {

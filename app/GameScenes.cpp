@@ -18,6 +18,7 @@
 #include "framework/widgets/ProgressBar1.h"
 #include "framework/widgets/WidgetPrefabs.h"
 #include "screens/battlefield/BattlefieldView.h"
+#include "screens/home/BattleHud.h"
 #include "screens/town/TownPrefabs.h"
 #include "services/AppLoading.h"
 
@@ -81,6 +82,7 @@ GamePreload& BuildGameScene() {
     preload->progressBar = barObject->GetComponent<ProgressBar1>();
     preload->canvasHomeUI = home;
     preload->wrpCharacterSelection = wrapper;
+    BattleHud::Install(root, *preload);
     return *preload;
 }
 

@@ -23,7 +23,11 @@ std::vector<I*> Enabled(GameObject* go) {
 void GatherInput(GameObject* go, int axis) {
     if (!go->activeInHierarchy()) return;
     for (Transform* c : go->transform().children()) GatherInput(c->gameObject(), axis);
-    for (ILayoutElement* e : Enabled<ILayoutElement>(go)) {
+    // Visited on every node of every frame: no list is made for the elements.
+    for (const auto& c : go->components()) {
+        if (!c->enabled() || c->IsDestroyPending()) continue;
+        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        if (!e) continue;
         if (axis == 0)
             e->CalculateLayoutInputHorizontal();
         else

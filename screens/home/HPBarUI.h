@@ -1,0 +1,89 @@
+#pragma once
+// The slider bar bound to one character: the small HP bars over units, the skill buttons'
+// countdown bar and, with a title and a number, the boss bar. The slider keeps its value within
+// 0 and its maximum; the colour of its fill image is the bar's colour. A slider without a fill
+// rectangle shows its value through the fill amount of the image on its own node, so a small bar
+// is one UI node.
+#include "battle/ui/IBossHPBar.h"
+#include "battle/ui/IHPBar.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+
+namespace ramparion {
+
+// The bar's behaviour over either face the battle sees (a plain bar or the boss bar).
+template <class Face>
+class HPBarSlider : public Face {
+  public:
+    // Set by the bar's builder.
+    engine::Ref<engine::Slider> slider;
+
+    engine::GameObject* Character() const { return character_.get(); }
+    // Screen units above the character's screen point.
+    float OffsetY() const { return offsetY_; }
+
+    void Init(engine::GameObject* character, float maxValue, float currentValue,
+              float offsetY) override {
+        character_ = character;
+        offsetY_ = offsetY;
+        ChangeMaxValue(maxValue);
+        this->SetValue(currentValue);
+    }
+    void SetValue(float currentValue) override {
+        if (engine::Slider* s = slider.get()) s->SetValueWithoutNotify(currentValue);
+        ShowFill();
+    }
+    void AddValue(float value) override {
+        if (engine::Slider* s = slider.get()) s->SetValueWithoutNotify(s->value() + value);
+        ShowFill();
+    }
+    float GetCurrentSliderValue() const override {
+        engine::Slider* s = slider.get();
+        return s ? s->value() : 0;
+    }
+    float GetMaxValue() const {
+        engine::Slider* s = slider.get();
+        return s ? s->maxValue() : 0;
+    }
+    void AddMaxValue(float value) override {
+        if (engine::Slider* s = slider.get()) s->SetMaxValue(s->maxValue() + value);
+        ShowFill();
+    }
+    void ChangeMaxValue(float value) override {
+        if (engine::Slider* s = slider.get()) s->SetMaxValue(value);
+        ShowFill();
+    }
+    void SetFillColor(engine::Color color) {
+        if (engine::Image* fill = FillImage()) fill->SetColor(color);
+    }
+    engine::Color GetFillCorlor() const {
+        engine::Image* fill = FillImage();
+        return fill ? fill->color() : engine::Color::white();
+    }
+
+  private:
+    engine::Image* FillImage() const {
+        engine::Slider* s = slider.get();
+        if (!s) return nullptr;
+        engine::RectTransform* fill = s->fillRect();
+        return (fill ? fill->gameObject() : s->gameObject())
+            ->template GetComponent<engine::Image>();
+    }
+    void ShowFill() {
+        engine::Slider* s = slider.get();
+        if (!s || s->fillRect()) return;
+        if (engine::Image* image = s->gameObject()->template GetComponent<engine::Image>())
+            image->SetFillAmount(s->normalizedValue());
+    }
+
+    engine::Ref<engine::GameObject> character_;
+    float offsetY_ = 0;
+};
+
+class HPBarUI : public HPBarSlider<IHPBar> {};
+
+}  // namespace ramparion

@@ -69,8 +69,11 @@ engine::GameObject* BattleHud::BuildCanvas(const char* name, engine::GameObject*
 }
 
 engine::GameObject* BattleHud::BuildHPBar(engine::GameObject* parent, Color fill) {
-    // One node: the bar's image is its fill, drawn as far as the value reaches.
+    // One node: a backing, then the fill drawn over it as far as the value reaches.
     auto* root = UiNodes::Node("HPBar", parent, {0, 0}, {0, 0}, {96, 14})->gameObject();
+    auto* backing = root->AddComponent<engine::Image>();
+    backing->SetColor(kBarBack);
+    backing->SetRaycastTarget(false);
     auto* image = root->AddComponent<engine::Image>();
     image->SetColor(fill);
     image->SetRaycastTarget(false);

@@ -2,8 +2,8 @@
 // The slider bar bound to one character: the small HP bars over units, the skill buttons'
 // countdown bar and, with a title and a number, the boss bar. The slider keeps its value within
 // 0 and its maximum; the colour of its fill image is the bar's colour. A slider without a fill
-// rectangle shows its value through the fill amount of the image on its own node, so a small bar
-// is one UI node.
+// rectangle shows its value through the fill amount of the last image on its own node, over a
+// backing image before it, so a small bar is one UI node.
 #include "battle/ui/IBossHPBar.h"
 #include "battle/ui/IHPBar.h"
 #include "engine/core/Color.h"
@@ -64,20 +64,22 @@ class HPBarSlider : public Face {
         engine::Image* fill = FillImage();
         return fill ? fill->color() : engine::Color::white();
     }
-
-  private:
+    // The image of the fill rectangle, or without one the last image of the slider's node
+    // (drawn over the node's backing).
     engine::Image* FillImage() const {
         engine::Slider* s = slider.get();
         if (!s) return nullptr;
-        engine::RectTransform* fill = s->fillRect();
-        return (fill ? fill->gameObject() : s->gameObject())
-            ->template GetComponent<engine::Image>();
+        if (engine::RectTransform* fill = s->fillRect())
+            return fill->gameObject()->template GetComponent<engine::Image>();
+        auto images = s->gameObject()->template GetComponents<engine::Image>();
+        return images.empty() ? nullptr : images.back();
     }
+
+  private:
     void ShowFill() {
         engine::Slider* s = slider.get();
         if (!s || s->fillRect()) return;
-        if (engine::Image* image = s->gameObject()->template GetComponent<engine::Image>())
-            image->SetFillAmount(s->normalizedValue());
+        if (engine::Image* image = FillImage()) image->SetFillAmount(s->normalizedValue());
     }
 
     engine::Ref<engine::GameObject> character_;

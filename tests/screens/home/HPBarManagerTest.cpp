@@ -62,8 +62,7 @@ TEST_F(HPBarManagerTest, DamageMovesTheBarAndZeroHPRemovesItAtOnce) {
     const int32_t hash = HPBarManager::HashOf(*unit->gameObject());
     Damage(unit->gameObject(), -50, 150);
     EXPECT_FLOAT_EQ(bars()->Bar(hash)->GetCurrentSliderValue(), 150);
-    EXPECT_FLOAT_EQ(bars()->Bar(hash)->gameObject()->GetComponent<engine::Image>()->fillAmount(),
-                    0.75f)
+    EXPECT_FLOAT_EQ(bars()->Bar(hash)->FillImage()->fillAmount(), 0.75f)
         << "the bar shows three quarters";
     Damage(unit->gameObject(), 500, 650);
     EXPECT_FLOAT_EQ(bars()->Bar(hash)->GetCurrentSliderValue(), 200) << "held at the maximum";

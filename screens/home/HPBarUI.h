@@ -67,12 +67,17 @@ class HPBarSlider : public Face {
     // The image of the fill rectangle, or without one the last image of the slider's node
     // (drawn over the node's backing).
     engine::Image* FillImage() const {
+        // Looked up once: bars change value on every hit.
+        if (engine::Image* known = fillImage_.get()) return known;
         engine::Slider* s = slider.get();
         if (!s) return nullptr;
-        if (engine::RectTransform* fill = s->fillRect())
-            return fill->gameObject()->template GetComponent<engine::Image>();
-        auto images = s->gameObject()->template GetComponents<engine::Image>();
-        return images.empty() ? nullptr : images.back();
+        if (engine::RectTransform* fill = s->fillRect()) {
+            fillImage_ = fill->gameObject()->template GetComponent<engine::Image>();
+        } else {
+            auto images = s->gameObject()->template GetComponents<engine::Image>();
+            fillImage_ = images.empty() ? nullptr : images.back();
+        }
+        return fillImage_.get();
     }
 
   private:
@@ -83,6 +88,7 @@ class HPBarSlider : public Face {
     }
 
     engine::Ref<engine::GameObject> character_;
+    mutable engine::Ref<engine::Image> fillImage_;
     float offsetY_ = 0;
 };
 

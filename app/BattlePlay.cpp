@@ -1,5 +1,6 @@
 #include "app/BattlePlay.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "battle/GameAccessVariable.h"
@@ -7,6 +8,7 @@
 #include "battle/rewards/ResourceCollectManager.h"
 #include "battle/spawning/MonsterSpawner.h"
 #include "engine/core/Application.h"
+#include "screens/home/BattleSpeedUI.h"
 #include "state/GD_Player.h"
 
 namespace ramparion::app {
@@ -37,17 +39,24 @@ BattlePlay::BattlePlay(engine::Application& app, GameManager& gm, int32_t level,
             line_.result = status;
             endedAt_ = app_.time().time();
         });
-    app_.time().SetTimeScale(speed);
+    ChooseSpeed(speed);
     startedAt_ = app_.time().time();
-    try {
-        start();
-    } catch (...) {
-        app_.time().SetTimeScale(1);
-        throw;
-    }
-    if (gm.BattleState() != BattleState::GoingOn) {
-        app_.time().SetTimeScale(1);
+    start();
+    if (gm.BattleState() != BattleState::GoingOn)
         throw std::runtime_error("the battle did not start");
+}
+
+void BattlePlay::ChooseSpeed(float speed) {
+    BattleSpeedUI* button = GameAccessVariable::Instance().BattleSpeedUI.get();
+    if (!button) throw std::runtime_error("the game scene has no speed button");
+    // As a player would: click until the button shows the speed; the battle's start applies it.
+    for (size_t clicks = 0; button->timeScale() != speed; ++clicks) {
+        if (clicks == BattleSpeedUI::dicGameSpeed().size()) {
+            char text[64];
+            std::snprintf(text, sizeof text, "the speed button does not offer x%g", speed);
+            throw std::runtime_error(text);
+        }
+        button->OnBtnSpeedClick();
     }
 }
 
@@ -80,7 +89,6 @@ bool BattlePlay::CheckOver() {
     if (over_) return true;
     if (!endedAt_ || !gm_ || gm_->BattleState() != BattleState::Ready) return false;
     over_ = true;
-    app_.time().SetTimeScale(1);
     line_.seconds = *endedAt_ - startedAt_;
     if (const MonsterSpawner* spawner = gm_->MonsterSpawner())
         line_.kills = spawner->countEnemyDied;

@@ -24,8 +24,9 @@ class BattlePlay {
     using BattleLine = BattleRunner::BattleLine;
     using FrameHook = BattleRunner::FrameHook;
 
-    // Starts the battle through `start` at `speed`. Throws std::runtime_error when the battle
-    // manager is not ready or the battle did not start. `eachFrame` runs first in every Advance.
+    // Starts the battle through `start` at `speed`, chosen with the scene's speed button. Throws
+    // std::runtime_error when the battle manager is not ready, the button cannot give the speed
+    // or the battle did not start. `eachFrame` runs first in every Advance.
     BattlePlay(engine::Application& app, GameManager& gm, int32_t level, float speed,
                double maxSeconds, FrameHook eachFrame, const std::function<void()>& start);
     ~BattlePlay();
@@ -47,6 +48,7 @@ class BattlePlay {
 
   private:
     bool CheckOver();
+    void ChooseSpeed(float speed);
 
     engine::Application& app_;
     engine::Ref<GameManager> gm_;

@@ -22,6 +22,9 @@
 #include "engine/render/FrontEnd.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "screens/home/BattleAutoUI.h"
+#include "screens/home/BattleSpeedUI.h"
+#include "screens/home/PopupStartAuto.h"
 #include "state/GD_MonsterWave.h"
 #include "state/GD_Player.h"
 
@@ -90,7 +93,27 @@ bool BattleRunner::Booted(double wallSeconds) {
     }
     if (scene_->IsFaulted())
         throw std::runtime_error("game scene start-up failed: " + scene_->FaultMessage());
+    Unmeter();
     return true;
+}
+
+void BattleRunner::Unmeter() {
+    GameAccessVariable& access = GameAccessVariable::Instance();
+    if (BattleSpeedUI* speed = access.BattleSpeedUI.get()) speed->x3Stock.SetUnmetered(true);
+    if (BattleAutoUI* autoUi = access.BattleAutoUI.get()) autoUi->autoStock.SetUnmetered(true);
+}
+
+void BattleRunner::SwitchAutoOn() {
+    BattleAutoUI* autoUi = GameAccessVariable::HasInstance()
+                               ? GameAccessVariable::Instance().BattleAutoUI.get()
+                               : nullptr;
+    if (!autoUi) throw std::runtime_error("the game scene has no auto button");
+    if (autoUi->IsAuto()) return;
+    autoUi->OnBtnAutoClick();
+    PopupStartAuto* popup = autoUi->startPopup();
+    if (!popup) throw std::runtime_error("the auto button did not open its start popup");
+    popup->OnBtnStartClick();
+    if (!autoUi->IsAuto()) throw std::runtime_error("auto mode did not start");
 }
 
 GameManager& BattleRunner::gameManager() const {
@@ -164,6 +187,8 @@ int BattleRunner::RunCommand(const CommandLine& cl, std::ostream& out, std::ostr
                              const std::atomic<bool>* interrupted) {
     try {
         engine::Application app(CommandOptions(cl, true));
+        // Headless, the screen is the picture's, so what follows units on screen is in place.
+        app.Service<engine::CanvasSystem>().SetScreenSize(kScreenshotWidth, kScreenshotHeight);
         BattleSequence sequence(cl, app, out, err);
         return sequence.RunStepped(interrupted);
     } catch (const std::exception& e) {
@@ -183,6 +208,7 @@ int BattleRunner::RunCommandInWindow(const CommandLine& cl, engine::FrontEnd& fr
         if (!frontEnd.OpenWindow(app, GameScreen::kWindowWidth, GameScreen::kWindowHeight,
                                  "Ramparion")) {
             err << "ramparion: " << frontEnd.lastError() << "; running headless\n" << std::flush;
+            app.Service<engine::CanvasSystem>().SetScreenSize(kScreenshotWidth, kScreenshotHeight);
             return sequence.RunStepped(interrupted);
         }
         engine::CanvasSystem& ui = app.Service<engine::CanvasSystem>();

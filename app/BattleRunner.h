@@ -70,6 +70,9 @@ class BattleRunner {
     void BeginBoot();
     bool Booted(double wallSeconds = kDefaultBootSeconds);
     ramparion::GameManager& gameManager() const;
+    // Auto mode on through the auto button's road: the button, then the start popup's Start.
+    // Throws std::runtime_error when the scene has no auto button or the popup did not open.
+    void SwitchAutoOn();
 
     using FrameHook = std::function<void()>;
     // The battles below, started and then advanced from outside after every frame.
@@ -110,6 +113,8 @@ class BattleRunner {
 
   private:
     BattleLine Play(std::unique_ptr<BattlePlay> battle);
+    // The harness plays on the save without spending its auto-battle or x3 seconds.
+    void Unmeter();
 
     engine::Application& app_;
     std::optional<engine::Task<void>> startUp_;

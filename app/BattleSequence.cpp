@@ -8,10 +8,12 @@
 #include "app/BattlePlay.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessFrame.h"
+#include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
 #include "engine/core/Application.h"
 #include "engine/core/Preferences.h"
 #include "engine/render/FrontEnd.h"
+#include "screens/home/BattleSpeedUI.h"
 
 namespace ramparion::app {
 
@@ -79,6 +81,8 @@ void BattleSequence::Settle() {
     if (phase_ == Phase::Booting) {
         if (!runner_.Booted()) return;
         phase_ = Phase::Battles;
+        // The battles follow one another in auto mode, switched on as a player would.
+        runner_.SwitchAutoOn();
         simulatedFrom_ = app_.time().time();
         wallFrom_ = Clock::now();
     }
@@ -98,7 +102,13 @@ void BattleSequence::Settle() {
         }
         // --seconds bounds the battles' game time; the screenshot shows that moment, or the
         // end of the last battle.
-        battle_ = runner_.BeginNormalBattle(cl_.speed.value_or(1.0f), maxSeconds, [this] {
+        // --speed is chosen for the first battle; later ones keep what the button then shows,
+        // so a player's click in the window holds.
+        float speed = cl_.speed.value_or(1.0f);
+        if (played_ > 0)
+            if (const BattleSpeedUI* button = GameAccessVariable::Instance().BattleSpeedUI.get())
+                speed = button->timeScale();
+        battle_ = runner_.BeginNormalBattle(speed, maxSeconds, [this] {
             if (cl_.screenshot && !shot_ && cl_.seconds && Elapsed() >= *cl_.seconds)
                 TakeScreenshot();
             if (eachBattleFrame) eachBattleFrame();

@@ -22,6 +22,7 @@
 #include "framework/widgets/WidgetPrefabs.h"
 #include "screens/battlefield/AreaSkillPrefabs.h"
 #include "screens/battlefield/BattlefieldView.h"
+#include "screens/home/BattleHud.h"
 #include "screens/town/TownPrefabs.h"
 #include "services/AppLoading.h"
 #include "services/LoadingScene.h"
@@ -89,6 +90,7 @@ GamePreload& BuildGameScene() {
     preload->progressBar = barObject->GetComponent<ProgressBar1>();
     preload->canvasHomeUI = home;
     preload->wrpCharacterSelection = wrapper;
+    BattleHud::Install(root, *preload);
     return *preload;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide references to the game scene's main components, through which the battle and
 // the screens reach each other; filled by the scene start-up.
+#include "battle/ui/IEffectOnSelfUIManager.h"
 #include "battle/ui/IHPBarManager.h"
 #include "battle/ui/IHomeUI.h"
 #include "engine/core/Ref.h"
@@ -28,6 +29,8 @@ class GameAccessVariable : public Singleton<GameAccessVariable> {
     engine::Ref<ramparion::BattleAutoUI> BattleAutoUI;
     engine::Ref<ramparion::BattleSpeedUI> BattleSpeedUI;
     engine::Ref<engine::Camera> CameraUI;
+    // The status icons over characters, seen through what the battle calls on them.
+    engine::Ref<ramparion::IEffectOnSelfUIManager> EffectOnSelfUIManager;
 
     // Forgets the scene's components but keeps the camera, which outlives the game scene.
     void ClearData() {
@@ -39,6 +42,7 @@ class GameAccessVariable : public Singleton<GameAccessVariable> {
         HomeUI = nullptr;
         BattleAutoUI = nullptr;
         BattleSpeedUI = nullptr;
+        EffectOnSelfUIManager = nullptr;
     }
 
   private:

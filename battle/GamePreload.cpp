@@ -13,6 +13,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/widgets/ProgressBar1.h"
+#include "screens/home/BattleAutoUI.h"
+#include "screens/home/BattleSpeedUI.h"
 
 namespace ramparion {
 
@@ -23,8 +25,8 @@ void Call(const std::function<void()>& init) {
 }
 
 template <class T>
-T* FirstActive() {
-    auto all = engine::Application::Current().world().FindAll<T>(false);
+T* FirstActive(bool includeInactive = false) {
+    auto all = engine::Application::Current().world().FindAll<T>(includeInactive);
     return all.empty() ? nullptr : all.front();
 }
 
@@ -69,6 +71,7 @@ engine::Task<void> GamePreload::StartAsync() {
     gameManager->MonsterSpawner()->Init();
     Call(screenInits.CharacterUseSkillManager);
     Call(screenInits.HPBarManager);
+    Call(screenInits.EffectOnSelfUIManager);
     Call(screenInits.BattleResult);
     if (ResourceCollectManager* rewards =
             GameAccessVariable::Instance().ResourceCollectManager.get())
@@ -93,6 +96,7 @@ engine::Task<void> GamePreload::StartAsync() {
 void GamePreload::FillAccess() {
     GameAccessVariable& access = GameAccessVariable::Instance();
     access.HPBarManager = FirstActive<IHPBarManager>();
+    access.EffectOnSelfUIManager = FirstActive<IEffectOnSelfUIManager>();
     access.CameraUI = nullptr;
     for (engine::Camera* camera :
          engine::Application::Current().world().FindAll<engine::Camera>(true))
@@ -112,12 +116,18 @@ void GamePreload::PlacePanels() {
 }
 
 void GamePreload::PlaceHomeScreen() {
+    GameAccessVariable& access = GameAccessVariable::Instance();
     engine::GameObject* canvasObject = canvasHomeUI.get();
-    if (!canvasObject) return;
-    if (auto* canvas = canvasObject->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(0);
-    if (!prfHomeUI) return;
-    engine::GameObject* home = prfHomeUI->Instantiate(canvasObject);
-    GameAccessVariable::Instance().HomeUI = home->GetComponentInChildren<IHomeUI>(true);
+    if (canvasObject) {
+        if (auto* canvas = canvasObject->GetComponent<engine::Canvas>()) canvas->SetSortingOrder(0);
+        if (prfHomeUI) {
+            engine::GameObject* home = prfHomeUI->Instantiate(canvasObject);
+            access.HomeUI = home->GetComponentInChildren<IHomeUI>(true);
+        }
+    }
+    // The speed button and the auto switch sit on the screen's battle-only panel, hidden now.
+    access.BattleSpeedUI = FirstActive<BattleSpeedUI>(true);
+    access.BattleAutoUI = FirstActive<BattleAutoUI>(true);
 }
 
 void GamePreload::HideLoading() {

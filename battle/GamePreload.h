@@ -34,6 +34,8 @@ class GamePreload : public engine::Component {
         std::function<void()> BattleSpeedUI;
         std::function<void()> BattleAutoUI;
         std::function<void()> OnLoadingHide;
+        // The status icons over characters, set up right after the HP bars.
+        std::function<void()> EffectOnSelfUIManager;
     };
 
     // Set in the scene; any of them may be missing.

@@ -152,8 +152,11 @@ int32_t CharacterCanMoveController::NumEnemiesInAttackRange() const {
 
 void CharacterCanMoveController::ResetHPBar() {
     if (!GameAccessVariable::HasInstance()) return;
-    if (IHPBarManager* bars = GameAccessVariable::Instance().HPBarManager.get())
+    GameAccessVariable& access = GameAccessVariable::Instance();
+    if (IHPBarManager* bars = access.HPBarManager.get())
         bars->AddObject(gameObject(), statsModule_->HP(), Define::CharacterType::Leader);
+    if (IEffectOnSelfUIManager* icons = access.EffectOnSelfUIManager.get())
+        icons->AddObject(gameObject(), Define::CharacterType::Leader);
 }
 
 // --- transitions ---

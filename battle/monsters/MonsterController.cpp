@@ -154,8 +154,12 @@ void MonsterController::RegisterHPBar() {
         bar->gameObject()->SetActive(true);
         bar->AddMaxValue(hp);
         bar->AddValue(hp);
-    } else if (IHPBarManager* bars = access.HPBarManager.get()) {
-        bars->AddObject(gameObject(), hp, Define::CharacterType::Monster);
+    } else {
+        if (IHPBarManager* bars = access.HPBarManager.get())
+            bars->AddObject(gameObject(), hp, Define::CharacterType::Monster);
+        // Bosses take no effects, so only normal monsters get a row of status icons.
+        if (IEffectOnSelfUIManager* icons = access.EffectOnSelfUIManager.get())
+            icons->AddObject(gameObject(), Define::CharacterType::Monster);
     }
 }
 

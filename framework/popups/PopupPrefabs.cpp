@@ -24,8 +24,8 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Color kPanel{0.16f, 0.2f, 0.3f, 1};
-constexpr Color kPanelEdge{0.85f, 0.7f, 0.3f, 1};
+constexpr Color kPanel = PopupPrefabs::kPanel;
+constexpr Color kPanelEdge = PopupPrefabs::kPanelEdge;
 constexpr Color kShade{0, 0, 0, 0.6f};
 
 // A full-screen root canvas of its own.
@@ -38,15 +38,14 @@ engine::GameObject* CanvasRoot(const char* name, engine::GameObject* parent,
     return root;
 }
 
-// A framed panel at the centre of `parent`.
-engine::GameObject* FramedPanel(engine::GameObject* parent, Vector2 size) {
+}  // namespace
+
+engine::GameObject* PopupPrefabs::FramedPanel(engine::GameObject* parent, Vector2 size) {
     auto* edge = UiNodes::Panel("PopupPanel", parent, {0.5f, 0.5f}, {0, 0}, size, kPanelEdge);
     UiNodes::Panel("Inner", edge->gameObject(), {0.5f, 0.5f}, {0, 0}, {size.x - 8, size.y - 8},
                    kPanel);
     return edge->gameObject();
 }
-
-}  // namespace
 
 void PopupPrefabs::Register(engine::AssetRegistry& registry) {
     registry.RegisterPrefab(kPopupWrapper, &BuildPopupWrapper);

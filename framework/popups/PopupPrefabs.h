@@ -2,6 +2,7 @@
 // Builders of the popup shell, the standard popup contents and the two input overlays, with
 // the addresses they are registered under.
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ class PopupPrefabs {
     static engine::GameObject* BuildPopupVisualRewardFx(engine::GameObject* parent);
     static engine::GameObject* BuildRewardIcon(engine::GameObject* parent, const char* name,
                                                engine::Color color);
+    // The popups' framed panel, `size` big at the centre of `parent`; returns the frame.
+    static engine::GameObject* FramedPanel(engine::GameObject* parent, engine::Vector2 size);
+    static constexpr engine::Color kPanel{0.16f, 0.2f, 0.3f, 1};
+    static constexpr engine::Color kPanelEdge{0.85f, 0.7f, 0.3f, 1};
 
     static constexpr int kWrapperSortingOrder = 100;
     static constexpr int kOverlaySortingOrder = 30000;

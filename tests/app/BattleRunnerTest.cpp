@@ -28,6 +28,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Paths.h"
 #include "framework/widgets/ProgressBar1.h"
+#include "screens/home/BattleAutoUI.h"
+#include "screens/home/BattleSpeedUI.h"
 #include "state/GD_Inventory.h"
 #include "state/GD_MonsterColony.h"
 #include "state/GD_MonsterWave.h"
@@ -170,7 +172,8 @@ TEST(GameSceneStartUpTest, BattleEndListenersRunInStartUpOrder) {
                                listen("home"),
                                listen("speed"),
                                listen("auto"),
-                               {}};
+                               {},
+                               listen("effect icons")};
     };
     runner.Boot();
     // Give up while monsters are on the field, so the spawner has something to clear.
@@ -181,8 +184,8 @@ TEST(GameSceneStartUpTest, BattleEndListenersRunInStartUpOrder) {
     });
     std::vector<std::string> parts;
     for (const Heard& h : heard) parts.push_back(h.part);
-    EXPECT_EQ(parts,
-              (std::vector<std::string>{"skills", "hp bars", "result", "home", "speed", "auto"}));
+    EXPECT_EQ(parts, (std::vector<std::string>{"skills", "hp bars", "effect icons", "result",
+                                               "home", "speed", "auto"}));
     for (const Heard& h : heard) {
         EXPECT_TRUE(h.spawnerCleared) << h.part << " ran before the spawner";
         // The reward collector comes after the result banner and before the home screen.
@@ -219,7 +222,11 @@ TEST(GameSceneStartUpTest, FillsTheBarInStepsAndHidesTheOverlayAtTheEnd) {
     ASSERT_TRUE(access.CameraUI);
     EXPECT_TRUE(access.CameraUI->gameObject()->CompareTag("CameraUI"));
     EXPECT_TRUE(access.ResourceCollectManager);
-    EXPECT_FALSE(access.HPBarManager) << "no screen in this build";
+    EXPECT_TRUE(access.HPBarManager);
+    EXPECT_TRUE(access.EffectOnSelfUIManager);
+    EXPECT_TRUE(access.HomeUI);
+    EXPECT_TRUE(access.BattleSpeedUI) << "found on the home screen's hidden battle panel";
+    EXPECT_TRUE(access.BattleAutoUI);
     EXPECT_TRUE(access.CastleController);
 
     for (int frame = 0; frame < 30 && !hidden; ++frame) app.Step();

@@ -1,0 +1,18 @@
+#include "screens/home/IShop.h"
+
+#include "engine/core/GameObject.h"
+#include "framework/popups/PopupUIBuilder.h"
+
+namespace ramparion {
+
+PopupUICtrl* IShop::Open(Define::Resource resource) {
+    PopupUICtrl* shop = PopupUIBuilder()
+                            .SetContentPrefab(kAddress)
+                            .SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay)
+                            .Show();
+    if (engine::GameObject* content = shop->ContentGO())
+        if (auto* front = content->GetComponent<IShop>()) front->Init(resource);
+    return shop;
+}
+
+}  // namespace ramparion

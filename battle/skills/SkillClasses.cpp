@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "battle/skills/boosts/AttributeBoostSkillClasses.h"
+
 namespace ramparion {
 
 void AddSkillClass(SkillTable& table, int32_t characterId, Define::CharacterSkill skillId,
@@ -14,7 +16,7 @@ void AddSkillClass(SkillTable& table, int32_t characterId, Define::CharacterSkil
 
 void AddSkillClasses(SkillTable& table) {
     // One line per family, each family's function beside its classes.
-    (void)table;
+    AddAttributeBoostSkillClasses(table);
 }
 
 }  // namespace ramparion

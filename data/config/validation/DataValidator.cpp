@@ -26,6 +26,8 @@
 #include "data/config/RowReader.h"
 #include "data/config/TableReadError.h"
 #include "data/config/TutorialEnum.h"
+#include "data/config/validation/AttributeBoostSkillRules.h"
+#include "data/config/validation/SkillValueBook.h"
 #include "engine/platform/Paths.h"
 #include "framework/Helper.h"
 
@@ -167,6 +169,8 @@ void CheckBands(const Report& report, const Rows& rows) {
 
 // ---------------------------------------------------------------- what the skills read
 
+}  // namespace
+
 const std::vector<std::string>& CommonBoostAttributes() {
     static const std::vector<std::string> names = {
         "ATK",          "DEF",         "ATKSpeed",      "BossDMG",        "HP",
@@ -174,6 +178,8 @@ const std::vector<std::string>& CommonBoostAttributes() {
         "Knockback",    "Recede",      "Freeze",        "Stun",           "Reload"};
     return names;
 }
+
+namespace {
 
 bool IsValueKey(const std::string& key) {
     static const std::set<std::string, std::less<>> vocabulary = {
@@ -386,6 +392,7 @@ std::vector<DataProblem> DataValidator::Validate() const {
     CheckCharacters(out);
     CheckSkills(out);
     CheckSkillValues(out);
+    CheckAttributeBoostSkillRows(*tables_, SkillValuesWithAddons(*tables_), out);
     CheckBandTables(out);
     CheckMonsters(out);
     CheckWaves(out);
@@ -582,10 +589,7 @@ void DataValidator::CheckSkillValues(std::vector<DataProblem>& out) const {
         }
         own[row.SkillId][row.Key] = *value;
     }
-    // Values as a cast sees them: the skill's own plus those of every addon it can get.
-    std::map<int32_t, std::map<std::string, double>> full = own;
-    for (const auto& [addon, base] : AddonBases())
-        for (const auto& [key, value] : own[addon]) full[base][key] += value;
+    SkillValueBook full = SkillValuesWithAddons(*tables_);
 
     const auto& skills = tables_->CharacterSkillSO.Rows();
     for (size_t i = 0; i < skills.size(); ++i) {
@@ -1393,6 +1397,19 @@ void DataValidator::CheckShopAndNames(std::vector<DataProblem>& out) const {
                "only " + std::to_string(names.size()) +
                    " different names for 581 leaderboard opponents; needs " +
                    std::to_string(kEnoughNames));
+}
+
+// ---------------------------------------------------------------- skill values with add-ons
+
+SkillValueBook SkillValuesWithAddons(const ConfigTables& tables) {
+    SkillValueBook own;
+    for (const auto& row : tables.CharacterSkillValueSO.Rows())
+        if (std::optional<double> value = ParseNumber(row.Value))
+            own[row.SkillId][row.Key] = *value;
+    SkillValueBook full = own;
+    for (const auto& [addon, base] : AddonBases())
+        for (const auto& [key, value] : own[addon]) full[base][key] += value;
+    return full;
 }
 
 // ---------------------------------------------------------------- the program's option

@@ -5,6 +5,7 @@
 #include "battle/skills/areas/AreaSkillClasses.h"
 #include "battle/skills/strikes/StrikeSkillClasses.h"
 #include "battle/skills/weapons/WeaponUpgradeSkillClasses.h"
+#include "battle/skills/boosts/AttributeBoostSkillClasses.h"
 
 namespace ramparion {
 
@@ -21,6 +22,7 @@ void AddSkillClasses(SkillTable& table) {
     AddAreaSkillClasses(table);
     AddWeaponUpgradeSkillClasses(table);
     AddStrikeSkillClasses(table);
+    AddAttributeBoostSkillClasses(table);
 }
 
 }  // namespace ramparion

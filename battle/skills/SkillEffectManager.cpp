@@ -1,6 +1,7 @@
 #include "battle/skills/SkillEffectManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ramparion {
 
@@ -10,7 +11,8 @@ void SkillEffectManager::AddEffect(const BaseSkillEffectPtr& effect, bool canSta
         const std::string key = effect->Key();
         for (BaseSkillEffectPtr& held : managedEffects_) {
             if (held->Key() == key) {
-                held = effect;
+                BaseSkillEffectPtr replaced = std::exchange(held, effect);
+                effect->TakeOver(*replaced);
                 return;
             }
         }

@@ -32,6 +32,8 @@
 #include "data/config/validation/LevelUpPriceRule.h"
 #include "data/config/validation/SettingsRule.h"
 #include "engine/core/Settings.h"
+#include "data/config/validation/AttributeBoostSkillRules.h"
+#include "data/config/validation/SkillValueBook.h"
 #include "engine/platform/Paths.h"
 #include "framework/Helper.h"
 
@@ -173,6 +175,8 @@ void CheckBands(const Report& report, const Rows& rows) {
 
 // ---------------------------------------------------------------- what the skills read
 
+}  // namespace
+
 const std::vector<std::string>& CommonBoostAttributes() {
     static const std::vector<std::string> names = {
         "ATK",          "DEF",         "ATKSpeed",      "BossDMG",        "HP",
@@ -180,6 +184,8 @@ const std::vector<std::string>& CommonBoostAttributes() {
         "Knockback",    "Recede",      "Freeze",        "Stun",           "Reload"};
     return names;
 }
+
+namespace {
 
 bool IsValueKey(const std::string& key) {
     static const std::set<std::string, std::less<>> vocabulary = {
@@ -419,6 +425,7 @@ std::vector<DataProblem> DataValidator::Validate() const {
     CheckCharacters(out);
     CheckSkills(out);
     CheckSkillValues(out);
+    CheckAttributeBoostSkillRows(*tables_, SkillValuesWithAddons(*tables_), out);
     CheckBandTables(out);
     CheckMonsters(out);
     CheckWaves(out);
@@ -611,10 +618,7 @@ void DataValidator::CheckSkillValues(std::vector<DataProblem>& out) const {
         }
         own[row.SkillId][row.Key] = *value;
     }
-    // Values as a cast sees them: the skill's own plus those of every addon it can get.
-    std::map<int32_t, std::map<std::string, double>> full = own;
-    for (const auto& [addon, base] : AddonBases())
-        for (const auto& [key, value] : own[addon]) full[base][key] += value;
+    SkillValueBook full = SkillValuesWithAddons(*tables_);
 
     const auto& skills = tables_->CharacterSkillSO.Rows();
     for (size_t i = 0; i < skills.size(); ++i) {
@@ -1419,6 +1423,19 @@ void DataValidator::CheckShopAndNames(std::vector<DataProblem>& out) const {
                "only " + std::to_string(names.size()) +
                    " different names for 581 leaderboard opponents; needs " +
                    std::to_string(kEnoughNames));
+}
+
+// ---------------------------------------------------------------- skill values with add-ons
+
+SkillValueBook SkillValuesWithAddons(const ConfigTables& tables) {
+    SkillValueBook own;
+    for (const auto& row : tables.CharacterSkillValueSO.Rows())
+        if (std::optional<double> value = ParseNumber(row.Value))
+            own[row.SkillId][row.Key] = *value;
+    SkillValueBook full = own;
+    for (const auto& [addon, base] : AddonBases())
+        for (const auto& [key, value] : own[addon]) full[base][key] += value;
+    return full;
 }
 
 // ---------------------------------------------------------------- the program's option

@@ -186,7 +186,15 @@ TEST(AnalyticsRecordsTest, JsonForms) {
         const char* bad :
         {"", "{}", "not json",
          R"({"BattleMode":9,"LevelNumber":1,"Progress":1,"UTCTimeStart":"2026-05-01T13:04:05+00:00"})",
-         R"({"BattleMode":1,"LevelNumber":1,"Progress":1,"UTCTimeStart":"yesterday"})"})
+         R"({"BattleMode":1,"LevelNumber":1,"Progress":1,"UTCTimeStart":"yesterday"})",
+         // Numbers a 32-bit field cannot hold are refused, not cast.
+         R"({"BattleMode":1e300,"LevelNumber":1,"Progress":1,"UTCTimeStart":"2026-05-01T13:04:05+00:00"})",
+         R"({"BattleMode":1,"LevelNumber":4294967297,"Progress":1,"UTCTimeStart":"2026-05-01T13:04:05+00:00"})",
+         R"({"BattleMode":1,"LevelNumber":1,"Progress":-1e19,"UTCTimeStart":"2026-05-01T13:04:05+00:00"})",
+         R"({"BattleMode":1.5,"LevelNumber":1,"Progress":1,"UTCTimeStart":"2026-05-01T13:04:05+00:00"})",
+         // Dates the calendar cannot hold are no record either.
+         R"({"BattleMode":1,"LevelNumber":1,"Progress":1,"UTCTimeStart":"0001-01-01T00:00:00+01:00"})",
+         R"({"BattleMode":1,"LevelNumber":1,"Progress":1,"UTCTimeStart":"2026-05-01T13:04:05+14:30"})"})
         EXPECT_FALSE(GameClosed::FromJson(bad)) << bad;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Checks that a backup would restore to a game that loads: one row in each single-row table
 // (zero or one storage building or innovation house), ids inside their enumerations, character types as the
-// character table has them, levels within their level tables, no negative amounts.
+// character table has them, levels within their level tables, no negative amounts, no two rows
+// of one table with the same key.
 #include "data/config/ConfigTables.h"
 #include "data/storage/backup/DataBackup.h"
 

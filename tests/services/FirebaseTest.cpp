@@ -9,6 +9,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/FakeClock.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdk/Sdk.h"
 #include "services/FirebaseEventLogger.h"
 #include "services/FirebaseManager.h"
@@ -73,6 +74,17 @@ TEST_F(FirebaseTest, SuccessfulFetchSwitchesReadsToRemoteValues) {
     EXPECT_EQ(GameConfig::Instance().GetIntValue("AB_New3DMODEL"), 0);
     EXPECT_EQ(GameConfig::Instance().GetIntValue("InterstitalStartAt"), 2000000)
         << "a key the service lacks answers the default handed to it";
+}
+
+TEST_F(FirebaseTest, AnalyticsUserIsTheInstallIdNeverTheDeviceId) {
+    Start({RemoteFetchScript::Result::Failure, 0, {}});
+    SettledStatus();
+    std::vector<std::string> ids;
+    for (const auto& record : engine::Sdk::Instance().analytics().Records())
+        if (record.call == "user_id") ids.push_back(record.name);
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(ids[0], engine::InstallIdentifier());
+    EXPECT_NE(ids[0], engine::DeviceIdentifier());
 }
 
 TEST_F(FirebaseTest, FailedOrUnfinishedFetchKeepsDefaults) {

@@ -12,6 +12,12 @@
 namespace engine {
 
 namespace {
+
+// A test's outcome as 0 or 1, for combining many of them without a branch each.
+constexpr unsigned Bit(bool value) {
+    return value ? 1u : 0u;
+}
+
 // Grids finer than this cost more to clear than they save.
 constexpr int kMaxCellsPerAxis = 256;
 
@@ -210,13 +216,15 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
                     uint32_t qi = cellItems_[j];
                     const Cull& q = cull_[qi];
                     // One branch for all cheap tests: their outcomes are too mixed to predict.
-                    bool candidate =
-                        (p.trigger | q.trigger) &
+                    // (Each test as a 0/1 number: "&" on them is meant, not a slip for "&&".)
+                    unsigned candidate =
+                        (Bit(p.trigger) | Bit(q.trigger)) &
                         // a pair sharing several cells is handled in the first of them only
-                        (std::max(p.x0, q.x0) == cx) & (std::max(p.z0, q.z0) == cz) &
-                        ((p.meets & q.layerBit) != 0) & (p.min.x <= q.max.x) &
-                        (p.max.x >= q.min.x) & (p.min.y <= q.max.y) & (p.max.y >= q.min.y) &
-                        (p.min.z <= q.max.z) & (p.max.z >= q.min.z);
+                        Bit(std::max(p.x0, q.x0) == cx) & Bit(std::max(p.z0, q.z0) == cz) &
+                        Bit((p.meets & q.layerBit) != 0) & Bit(p.min.x <= q.max.x) &
+                        Bit(p.max.x >= q.min.x) & Bit(p.min.y <= q.max.y) &
+                        Bit(p.max.y >= q.min.y) & Bit(p.min.z <= q.max.z) &
+                        Bit(p.max.z >= q.min.z);
                     if (!candidate) continue;
                     if (!Accepts(pi, qi)) continue;
                     bool pFirst = p.trigger && (!q.trigger || rank_[pi] < rank_[qi]);

@@ -32,7 +32,8 @@ void FirebaseManager::InitServices(const IGameConfig& gameConfig,
                                    engine::MainThreadQueue& mainThread) {
     remoteConfig_->Init(gameConfig, mainThread);
     engine::Sdk& sdk = engine::Sdk::Instance();
-    sdk.analytics().SetUserId(engine::DeviceIdentifier());
+    // Never the device identifier: it is half of what the save's key is made from.
+    sdk.analytics().SetUserId(engine::InstallIdentifier());
     sdk.analytics().SetCollectionEnabled(true);
     sdk.crashReports().SetCollectionEnabled(true);
     sdk.crashReports().SetReportUncaughtAsFatal(true);

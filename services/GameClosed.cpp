@@ -1,6 +1,8 @@
 #include "services/GameClosed.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DateTime.h"
@@ -64,9 +66,13 @@ std::optional<engine::DateTimeOffset> ParseIsoDateTimeOffset(const std::string& 
         return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
-    return engine::DateTimeOffset(
-        clock->Ticks() + fraction,
-        engine::TimeSpan(offsetMinutes * engine::TimeSpan::TicksPerMinute));
+    try {
+        return engine::DateTimeOffset(
+            clock->Ticks() + fraction,
+            engine::TimeSpan(offsetMinutes * engine::TimeSpan::TicksPerMinute));
+    } catch (const std::exception&) {
+        return std::nullopt;  // an offset past 14 hours, or a UTC time before year 1
+    }
 }
 
 std::string GameClosed::ToJson() const {
@@ -77,16 +83,35 @@ std::string GameClosed::ToJson() const {
     return j.dump();
 }
 
+namespace {
+
+// A whole number of the 32-bit range; anything else (a fraction, 1e300, a text) is no value.
+std::optional<int32_t> Int32At(const nlohmann::json& j, const char* key) {
+    const nlohmann::json& v = j.at(key);
+    if (v.is_number_unsigned())
+        return v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                   ? std::optional<int32_t>(static_cast<int32_t>(v.get<uint64_t>()))
+                   : std::nullopt;
+    if (!v.is_number_integer()) return std::nullopt;
+    const int64_t n = v.get<int64_t>();
+    if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(n);
+}
+
+}  // namespace
+
 std::optional<GameClosed> GameClosed::FromJson(const std::string& text) {
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) return std::nullopt;
     try {
         GameClosed g;
-        int32_t mode = j.at("BattleMode").get<int32_t>();
-        if (mode < 0 || mode > 2) return std::nullopt;
-        g.BattleMode = static_cast<ramparion::BattleMode>(mode);
-        g.LevelNumber = j.at("LevelNumber").get<int32_t>();
-        g.Progress = j.at("Progress").get<int32_t>();
+        auto mode = Int32At(j, "BattleMode");
+        auto level = Int32At(j, "LevelNumber");
+        auto progress = Int32At(j, "Progress");
+        if (!mode || !level || !progress || *mode < 0 || *mode > 2) return std::nullopt;
+        g.BattleMode = static_cast<ramparion::BattleMode>(*mode);
+        g.LevelNumber = *level;
+        g.Progress = *progress;
         auto start = ParseIsoDateTimeOffset(j.at("UTCTimeStart").get<std::string>());
         if (!start) return std::nullopt;
         g.UTCTimeStart = *start;

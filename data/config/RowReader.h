@@ -36,7 +36,8 @@ class RowReader {
         TableJson parsed;
         try {
             parsed = TableJson::parse(jsonData);
-        } catch (const TableJson::parse_error& e) {
+        } catch (const TableJson::exception& e) {
+            // Syntax errors and numbers out of range alike.
             throw TableReadError(std::string(table), TableReadError::NoRow, "",
                                  std::string("not valid JSON: ") + e.what());
         }

@@ -3,8 +3,11 @@
 
 #include <openssl/sha.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "data/storage/DbError.h"
 #include "data/storage/DbOpenError.h"
@@ -29,6 +32,33 @@ std::string RawKeyText(std::string_view key) {
     return text;
 }
 
+// The smallest page the database writes: a shorter file that is not empty is no save.
+constexpr std::uintmax_t kSmallestPage = 512;
+
+// Refuses, before anything is opened or created, a file or folder this user cannot write (the
+// database would otherwise open read-only and leave read-only side files behind) and a file
+// too short to be a database, which would otherwise read as empty and be overwritten.
+void CheckUsable(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EROFS))
+        throw DbOpenError::NoPermission(folder, "cannot write in '" + folder.string() +
+                                                    "': " + std::strerror(errno));
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        fs::path file = path;
+        file += suffix;
+        if (!fs::exists(file, ec)) continue;
+        if (::access(file.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EROFS))
+            throw DbOpenError::NoPermission(file, "cannot read and write '" + file.string() +
+                                                      "': " + std::strerror(errno));
+    }
+    const auto size = fs::file_size(path, ec);
+    if (!ec && size > 0 && size < kSmallestPage)
+        throw DbOpenError("'" + path.string() + "' holds " + std::to_string(size) +
+                          " bytes, too few for a saved game");
+}
+
 }  // namespace
 
 DbConnection::DbConnection(const std::filesystem::path& path, std::string_view key) : path_(path) {
@@ -36,6 +66,7 @@ DbConnection::DbConnection(const std::filesystem::path& path, std::string_view k
         throw std::invalid_argument("Encryption key must be 64 bytes, got " +
                                     std::to_string(key.size()));
     }
+    CheckUsable(path);
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(path.string().c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {

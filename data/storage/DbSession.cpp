@@ -90,10 +90,37 @@ size_t DbSession::CloseIdle() {
     return before - registry.size();
 }
 
-std::shared_ptr<DbSession> DbSession::Open(const DbConfiguration& config, bool background) {
-    std::shared_ptr<DbSession> session(new DbSession(config, background));
+namespace {
+
+// The database's own files beside the save that exist now.
+std::vector<std::filesystem::path> ExistingFiles(const std::filesystem::path& path) {
+    std::vector<std::filesystem::path> found;
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path file = path;
+        file += suffix;
+        if (std::filesystem::exists(file, ec)) found.push_back(std::move(file));
+    }
+    return found;
+}
+
+// After a failed open: removes the side files the attempt made (they hold nothing, and a
+// read-only one would stop every later start), and the save itself if the attempt made it and
+// left it empty. Files that were there before are never touched.
+void RemoveFilesMadeSince(const std::filesystem::path& path,
+                          const std::vector<std::filesystem::path>& before) {
+    std::error_code ec;
+    for (const std::filesystem::path& file : ExistingFiles(path)) {
+        if (std::find(before.begin(), before.end(), file) != before.end()) continue;
+        if (file == path && std::filesystem::file_size(file, ec) != 0) continue;
+        std::filesystem::remove(file, ec);
+    }
+}
+
+// Rethrows the exception being handled as DbOpenError (or as it is for a wrong key length).
+[[noreturn]] void RethrowAsOpenError() {
     try {
-        session->OpenConnection();
+        throw;
     } catch (const DbOpenError& e) {
         engine::Log::Error("Cannot open the saved game: {}", e.Cause());
         throw;
@@ -103,6 +130,20 @@ std::shared_ptr<DbSession> DbSession::Open(const DbConfiguration& config, bool b
     } catch (const std::exception& e) {
         engine::Log::Error("Cannot open the saved game: {}", e.what());
         throw DbOpenError(e.what());
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<DbSession> DbSession::Open(const DbConfiguration& config, bool background) {
+    std::shared_ptr<DbSession> session(new DbSession(config, background));
+    const auto before = ExistingFiles(config.Path);
+    try {
+        session->OpenConnection();
+    } catch (...) {
+        session->connection_.reset();
+        RemoveFilesMadeSince(config.Path, before);
+        RethrowAsOpenError();
     }
     return session;
 }

@@ -75,15 +75,17 @@ bool AssetRegistry::IsKnown(const std::string& address) const {
 }
 
 std::optional<std::filesystem::path> AssetRegistry::FileFor(const std::string& address) const {
-    // Addresses come from tables: only plain relative paths inside the assets folder.
-    std::filesystem::path rel(address);
-    if (address.empty() || rel.is_absolute() || address.find('\\') != std::string::npos)
+    // Addresses come from tables: only plain relative paths inside the assets folder. The path
+    // checked is the one opened, after the prefix is taken off ("Assets//etc/x.png" is absolute).
+    constexpr std::string_view kAssetsPrefix = "Assets/";
+    std::string_view inside = address;
+    if (inside.starts_with(kAssetsPrefix)) inside.remove_prefix(kAssetsPrefix.size());
+    const std::filesystem::path rel(inside);
+    if (inside.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory() ||
+        inside.find('\\') != std::string_view::npos || inside.find('\0') != std::string_view::npos)
         return std::nullopt;
     for (const auto& part : rel)
         if (part == "..") return std::nullopt;
-    constexpr std::string_view kAssetsPrefix = "Assets/";
-    if (address.compare(0, kAssetsPrefix.size(), kAssetsPrefix) == 0)
-        rel = std::filesystem::path(address.substr(kAssetsPrefix.size()));
     return (fileRoot_ ? *fileRoot_ : AssetsDir()) / rel;
 }
 

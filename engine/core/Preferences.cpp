@@ -20,6 +20,8 @@ namespace {
 
 bool Supported(const nlohmann::json& v) {
     if (v.is_string() || v.is_number_float()) return true;
+    if (v.is_number_unsigned())
+        return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
     if (v.is_number_integer()) {
         auto n = v.get<int64_t>();
         return n >= std::numeric_limits<int32_t>::min() && n <= std::numeric_limits<int32_t>::max();
@@ -97,6 +99,9 @@ void Preferences::Load() const {
         if (!parsed.is_object()) problem = "not a JSON object";
     } catch (const nlohmann::json::parse_error& e) {
         problem = "unreadable at byte " + std::to_string(e.byte);
+    } catch (const nlohmann::json::exception&) {
+        // A number too large for a double, say; the parser's text would quote the file.
+        problem = "holds a value out of range";
     }
     if (problem.empty()) {
         size_t dropped = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <limits>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -57,6 +58,9 @@ const nlohmann::json& Settings::File() const {
         // The parser's own message quotes the text it read; only the position goes out.
         throw std::runtime_error("Damaged settings file " + path.string() + " at byte " +
                                  std::to_string(e.byte));
+    } catch (const nlohmann::json::exception&) {
+        throw std::runtime_error("Damaged settings file " + path.string() +
+                                 ": a value is out of range");
     }
     if (!parsed.is_object())
         throw std::runtime_error("Damaged settings file " + path.string() + ": not a JSON object");
@@ -110,6 +114,9 @@ bool Settings::GetBool(std::string_view key) const {
 int64_t Settings::GetInt(std::string_view key) const {
     auto f = Find(key);
     if (!f) throw Missing(key);
+    if (f->value.is_number_unsigned() &&
+        f->value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        throw WrongType(key, "a whole number of 64 bits");
     if (f->value.is_number_integer()) return f->value.get<int64_t>();
     if (f->fromEnvironment) {
         std::string text = f->value.get<std::string>();

@@ -16,7 +16,7 @@ StringTable StringTable::Load(const std::filesystem::path& file) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error("String table " + file.filename().string() +
                                  " is damaged: " + e.what());
     }

@@ -138,8 +138,9 @@ std::string DeriveFromMachineId(const std::string& machineId) {
     return ToHex(mac.data(), 16);
 }
 
-std::string StoredOrNewDeviceId() {
-    fs::path path = DataDir() / "device_id";
+// The random id kept in `path`, made and stored on first use; a damaged file is kept as ".bad"
+// and replaced. `what` names the id in the log.
+std::string StoredOrNewId(const fs::path& path, const char* what) {
     std::error_code ec;
     if (fs::exists(path, ec)) {
         std::string stored = ReadFirstLine(path);
@@ -147,16 +148,20 @@ std::string StoredOrNewDeviceId() {
         fs::path bad = path;
         bad += ".bad";
         fs::rename(path, bad, ec);
-        Log::Error("Damaged device id file {}; kept as {} and replaced", path.string(),
+        Log::Error("Damaged {} file {}; kept as {} and replaced", what, path.string(),
                    bad.filename().string());
     }
     std::array<unsigned char, 16> bytes{};
     if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
-        throw std::runtime_error("Cannot make a random device identifier");
+        throw std::runtime_error(std::string("Cannot make a random ") + what);
     std::string id = ToHex(bytes.data(), bytes.size());
     if (!StoreDeviceId(path, id))
-        Log::Error("Could not store the device id in {}: {}", path.string(), std::strerror(errno));
+        Log::Error("Could not store the {} in {}: {}", what, path.string(), std::strerror(errno));
     return id;
+}
+
+std::string StoredOrNewDeviceId() {
+    return StoredOrNewId(DataDir() / "device_id", "device id");
 }
 
 }  // namespace
@@ -312,6 +317,12 @@ std::string DeviceIdentifier() {
     bool usable = IsHexId(machineId) && machineId != std::string(32, '0');
     s.deviceId = usable ? DeriveFromMachineId(machineId) : StoredOrNewDeviceId();
     return s.deviceId;
+}
+
+std::string InstallIdentifier() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return StoredOrNewId(DataDir() / "install_id", "install id");
 }
 
 void ResetDeviceIdentifierForTest() {

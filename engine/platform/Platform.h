@@ -55,6 +55,10 @@ void SetOpenUrlHandlerForTest(std::function<bool(const std::string&)> handler);
 // depends on it: a damaged "device_id" is logged and kept as "device_id.bad", then replaced.
 std::string DeviceIdentifier();
 void ResetDeviceIdentifierForTest();
+// 32 random lower-case hex digits made on the first run and kept in the data folder as
+// "install_id": an id for analytics that tells nothing of the device identifier, which keys the
+// saved game.
+std::string InstallIdentifier();
 // The machine-id file to read; an empty path restores /etc/machine-id.
 void SetMachineIdPathForTest(const std::filesystem::path& path);
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 
@@ -18,6 +19,9 @@ constexpr const char* kCacheFile = "remote_config_cache.json";
 
 std::optional<RemoteValue> FromJson(const nlohmann::json& j) {
     if (j.is_boolean()) return RemoteValue(j.get<bool>());
+    if (j.is_number_unsigned() &&
+        j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        return RemoteValue(j.get<double>());
     if (j.is_number_integer()) return RemoteValue(j.get<int64_t>());
     if (j.is_number()) return RemoteValue(j.get<double>());
     if (j.is_string()) return RemoteValue(j.get<std::string>());
@@ -80,6 +84,31 @@ bool AsBool(const RemoteValue& v) {
     return std::visit(V{}, v);
 }
 
+// The script's answer, or nothing when a field has the wrong type or an unusable value.
+std::optional<RemoteFetchScript> ScriptFrom(const nlohmann::json& j) {
+    if (!j.is_object()) return std::nullopt;
+    RemoteFetchScript script;
+    if (auto it = j.find("result"); it != j.end()) {
+        if (!it->is_string()) return std::nullopt;
+        const std::string& result = it->get_ref<const std::string&>();
+        script.result = result == "failure"         ? RemoteFetchScript::Result::Failure
+                        : result == "not_completed" ? RemoteFetchScript::Result::NotCompleted
+                        : result == "never"         ? RemoteFetchScript::Result::Never
+                                                    : RemoteFetchScript::Result::Success;
+    }
+    if (auto it = j.find("delay_seconds"); it != j.end()) {
+        // A day at most: the stand-in answers a start-up, not a test of patience.
+        if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= 86400))
+            return std::nullopt;
+        script.delaySeconds = it->get<double>();
+    }
+    if (auto it = j.find("values"); it != j.end()) {
+        if (!it->is_object()) return std::nullopt;
+        script.values = ValuesFrom(*it);
+    }
+    return script;
+}
+
 // Completes a task on a later frame, after `seconds` of real time.
 template <class T>
 Task<T> AnswerLater(T value, double seconds) {
@@ -105,29 +134,50 @@ RemoteConfigStore::RemoteConfigStore(std::filesystem::path dataDir) : dataDir_(s
         auto j = nlohmann::json::parse(in, nullptr, false);
         if (j.is_discarded() || !j.is_object()) {
             Log::Error("Cannot read {}: not a JSON object", kScriptFile);
+        } else if (auto script = ScriptFrom(j)) {
+            script_ = std::move(*script);
         } else {
-            std::string result = j.value("result", "success");
-            script_.result = result == "failure"         ? RemoteFetchScript::Result::Failure
-                             : result == "not_completed" ? RemoteFetchScript::Result::NotCompleted
-                             : result == "never"         ? RemoteFetchScript::Result::Never
-                                                         : RemoteFetchScript::Result::Success;
-            script_.delaySeconds = j.value("delay_seconds", 0.0);
-            script_.values = ValuesFrom(j.value("values", nlohmann::json::object()));
+            // Ignored as a whole, so fetches fail as they do without a script.
+            Log::Error("Ignoring {}: \"result\" must be a text, \"delay_seconds\" 0 to 86400 "
+                       "and \"values\" an object",
+                       kScriptFile);
         }
     }
     LoadCache();
 }
 
 void RemoteConfigStore::LoadCache() {
-    std::ifstream in(dataDir_ / kCacheFile);
+    const std::filesystem::path path = dataDir_ / kCacheFile;
+    std::ifstream in(path);
     if (!in) return;
     auto j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("fetched_utc_ticks")) {
-        Log::Error("Ignoring a damaged {}", kCacheFile);
+    in.close();
+    const nlohmann::json* ticks = nullptr;
+    const nlohmann::json* values = nullptr;
+    if (!j.is_discarded() && j.is_object()) {
+        auto t = j.find("fetched_utc_ticks");
+        auto v = j.find("values");
+        if (t != j.end()) ticks = &*t;
+        if (v != j.end()) values = &*v;
+    }
+    // Ticks as the game writes them: a whole number within the calendar.
+    bool sound = ticks != nullptr && ticks->is_number_integer() &&
+                 (values == nullptr || values->is_object());
+    if (sound && ticks->is_number_unsigned())
+        sound = ticks->get<uint64_t>() <= static_cast<uint64_t>(DateTime::MaxTicks);
+    else if (sound)
+        sound = ticks->get<int64_t>() >= 0 && ticks->get<int64_t>() <= DateTime::MaxTicks;
+    if (!sound) {
+        // Kept for a look, out of the way of the next fetch's cache.
+        std::filesystem::path bad = path;
+        bad += ".bad";
+        std::error_code ec;
+        std::filesystem::rename(path, bad, ec);
+        Log::Error("Ignoring a damaged {}; kept as {}", kCacheFile, bad.filename().string());
         return;
     }
-    cacheTicks_ = j["fetched_utc_ticks"].get<int64_t>();
-    cached_ = ValuesFrom(j.value("values", nlohmann::json::object()));
+    cacheTicks_ = ticks->get<int64_t>();
+    if (values != nullptr) cached_ = ValuesFrom(*values);
 }
 
 void RemoteConfigStore::SaveCache() const {

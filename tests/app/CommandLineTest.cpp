@@ -172,19 +172,22 @@ TEST_F(ProgramBootTest, TheSameFrameCountGivesTheSamePicture) {
 }
 
 TEST_F(ProgramBootTest, ASaveThatCannotBeOpenedFailsClearlyAndIsKept) {
-    std::filesystem::create_directories(dir);
-    const std::string damaged(9000, '\x13');
-    {
-        std::ofstream out(save, std::ios::binary);
-        out << damaged;
+    // A single byte too: only a missing or empty file starts a new game.
+    for (const std::string& damaged : {std::string(9000, '\x13'), std::string("x")}) {
+        SCOPED_TRACE(damaged.size());
+        std::filesystem::create_directories(dir);
+        {
+            std::ofstream out(save, std::ios::binary);
+            out << damaged;
+        }
+        EXPECT_EQ(RunIn(dir, "--headless --frames 10", errors), 1);
+        const std::string text = ReadAll(errors);
+        EXPECT_NE(text.find("ramparion: start-up failed: The saved game cannot be opened"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(ReadAll(save), damaged);
+        std::filesystem::remove(errors);
     }
-    EXPECT_EQ(RunIn(dir, "--headless --frames 10", errors), 1);
-    const std::string text = ReadAll(errors);
-    EXPECT_NE(text.find("ramparion: start-up failed: The saved game cannot be opened"),
-              std::string::npos)
-        << text;
-    EXPECT_EQ(ReadAll(save), damaged);
-    std::filesystem::remove(errors);
 }
 
 // With no display the battles fall back to the headless form, saying so on one line.

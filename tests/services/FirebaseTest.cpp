@@ -9,6 +9,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/platform/FakeClock.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Platform.h"
 #include "engine/sdk/Sdk.h"
 #include "services/FirebaseEventLogger.h"
 #include "services/FirebaseManager.h"
@@ -73,6 +74,17 @@ TEST_F(FirebaseTest, SuccessfulFetchSwitchesReadsToRemoteValues) {
     EXPECT_EQ(GameConfig::Instance().GetIntValue("AB_New3DMODEL"), 0);
     EXPECT_EQ(GameConfig::Instance().GetIntValue("InterstitalStartAt"), 2000000)
         << "a key the service lacks answers the default handed to it";
+}
+
+TEST_F(FirebaseTest, AnalyticsUserIsTheInstallIdNeverTheDeviceId) {
+    Start({RemoteFetchScript::Result::Failure, 0, {}});
+    SettledStatus();
+    std::vector<std::string> ids;
+    for (const auto& record : engine::Sdk::Instance().analytics().Records())
+        if (record.call == "user_id") ids.push_back(record.name);
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(ids[0], engine::InstallIdentifier());
+    EXPECT_NE(ids[0], engine::DeviceIdentifier());
 }
 
 TEST_F(FirebaseTest, FailedOrUnfinishedFetchKeepsDefaults) {
@@ -186,7 +198,15 @@ TEST(AnalyticsRecordsTest, JsonForms) {
         const char* bad :
         {"", "{}", "not json",
          R"({"BattleMode":9,"LevelNumber":1,"Progress":1,"UTCTimeStart":"2026-05-01T13:04:05+00:00"})",
-         R"({"BattleMode":1,"LevelNumber":1,"Progress":1,"UTCTimeStart":"yesterday"})"})
+         R"({"BattleMode":1,"LevelNumber":1,"Progress":1,"UTCTimeStart":"yesterday"})",
+         // Numbers a 32-bit field cannot hold are refused, not cast.
+         R"({"BattleMode":1e300,"LevelNumber":1,"Progress":1,"UTCTimeStart":"2026-05-01T13:04:05+00:00"})",
+         R"({"BattleMode":1,"LevelNumber":4294967297,"Progress":1,"UTCTimeStart":"2026-05-01T13:04:05+00:00"})",
+         R"({"BattleMode":1,"LevelNumber":1,"Progress":-1e19,"UTCTimeStart":"2026-05-01T13:04:05+00:00"})",
+         R"({"BattleMode":1.5,"LevelNumber":1,"Progress":1,"UTCTimeStart":"2026-05-01T13:04:05+00:00"})",
+         // Dates the calendar cannot hold are no record either.
+         R"({"BattleMode":1,"LevelNumber":1,"Progress":1,"UTCTimeStart":"0001-01-01T00:00:00+01:00"})",
+         R"({"BattleMode":1,"LevelNumber":1,"Progress":1,"UTCTimeStart":"2026-05-01T13:04:05+14:30"})"})
         EXPECT_FALSE(GameClosed::FromJson(bad)) << bad;
 }
 

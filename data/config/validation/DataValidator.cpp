@@ -92,7 +92,66 @@ std::string NumberText(double value) {
 
 enum class Sign { Any, NonNegative, Positive };
 
-// Evaluates the formula at every level of [from, to] and reports the first level that fails.
+// ---------------------------------------------------------------- bounds taken from the data
+
+// The highest level a table may name. The shipped tables stop at a few hundred; a bound far past
+// this is a slip of the keyboard, and the game would never get there.
+constexpr int32_t kHighestLevel = 100000;
+// The most numbered entries (reward days, chain rows) a table may count up to.
+constexpr int32_t kMostNumberedEntries = 10000;
+
+// Levels at which a formula over [from, to] by `step` is evaluated: all of them for a short range,
+// else both ends and the levels next to them (where one band meets the next), and an even spread
+// between, so a band of two billion levels costs no more than one of a few thousand.
+std::vector<int32_t> FormulaSampleLevels(int32_t from, int32_t to, int32_t step) {
+    constexpr int64_t kEveryLevelUpTo = 2048;
+    constexpr int64_t kAtEachEnd = 256;
+    constexpr int64_t kBetween = 1024;
+    std::vector<int32_t> levels;
+    if (to < from) return levels;
+    const int64_t first = from, last = to, stride = std::max(1, step);
+    const int64_t count = (last - first) / stride + 1;
+    auto add = [&](int64_t level) {
+        if (levels.empty() || levels.back() < level) levels.push_back(static_cast<int32_t>(level));
+    };
+    if (count <= kEveryLevelUpTo) {
+        for (int64_t i = 0; i < count; ++i) add(first + i * stride);
+    } else {
+        for (int64_t i = 0; i < kAtEachEnd; ++i) add(first + i * stride);
+        for (int64_t i = 1; i <= kBetween; ++i) add(first + (count - 1) * i / (kBetween + 1) * stride);
+        for (int64_t i = kAtEachEnd; i > 0; --i) add(first + (count - i) * stride);
+    }
+    add(last);
+    return levels;
+}
+
+// Reports a band bound past kHighestLevel (bounds below 1 are gaps or overlaps of CheckBands).
+template <typename Rows>
+void CheckLevelBounds(const Report& report, const Rows& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        for (const auto& [field, level] : {std::pair{"MinLevel", row.MinLevel},
+                                           std::pair{"MaxLevel", row.MaxLevel}})
+            if (level > kHighestLevel)
+                report(RowName(i, std::to_string(row.MinLevel) + "-" +
+                                      std::to_string(row.MaxLevel)),
+                       field,
+                       "level " + std::to_string(level) + " is past the highest level a table "
+                       "may name (" + std::to_string(kHighestLevel) + ")");
+    }
+}
+
+// The last entry a count-up check walks to: `last`, or the limit with a report when it is past it.
+int32_t BoundedLast(const Report& report, const std::string& field, int32_t last,
+                    const std::string& what) {
+    if (last <= kMostNumberedEntries) return last;
+    report("", field,
+           what + " " + std::to_string(last) + " is past the most a table may number (" +
+               std::to_string(kMostNumberedEntries) + ")");
+    return kMostNumberedEntries;
+}
+
+// Evaluates the formula at the sample levels of [from, to] and reports the first level that fails.
 void CheckFormula(const Report& report, const std::string& row, const std::string& field,
                   const std::string& formula, int from, int to, Sign sign, int step = 1) {
     if (formula.empty()) {
@@ -109,7 +168,7 @@ void CheckFormula(const Report& report, const std::string& row, const std::strin
     if (formula.find("level") == std::string::npos) to = from;
     std::map<std::string, double> parameters = {{"level", 0}};
     double& slot = parameters["level"];
-    for (int level = from; level <= to; level += step) {
+    for (int32_t level : FormulaSampleLevels(from, to, step)) {
         double value = 0;
         slot = level;
         try {
@@ -135,8 +194,6 @@ void CheckFormula(const Report& report, const std::string& row, const std::strin
                        "; it must not be negative");
             return;
         }
-        if (level == to) break;
-        if (level + step > to) level = to - step;
     }
 }
 
@@ -670,7 +727,10 @@ void DataValidator::CheckSkillValues(std::vector<DataProblem>& out) const {
                 skillReport(name, "Desc", "{" + key + "} has no value row of this skill");
     }
     CheckAreaSkillRows(tables_->CharacterSkillSO, own, skillReport);
-    for (const auto& [addon, base] : kNeverdieAddons) {
+    for (const auto& pair : kNeverdieAddons) {
+        // Plain names: clang 14 cannot capture structured bindings in a lambda.
+        const auto addon = pair.first;
+        const auto base = pair.second;
         auto it = std::find_if(skills.begin(), skills.end(),
                                [&](const auto& s) { return s.Id == addon; });
         if (it == skills.end()) continue;
@@ -691,6 +751,7 @@ void DataValidator::CheckBandTables(std::vector<DataProblem>& out) const {
         Report report = ReportTo(out, tableName);
         const auto& rows = table.Rows();
         CheckBands(report, rows);
+        CheckLevelBounds(report, rows);
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto& row = rows[i];
             if (row.MinLevel > row.MaxLevel) continue;
@@ -718,6 +779,7 @@ void DataValidator::CheckBandTables(std::vector<DataProblem>& out) const {
 
     Report castle = ReportTo(out, "CastleSO");
     CheckBands(castle, t.CastleSO.Rows());
+    CheckLevelBounds(castle, t.CastleSO.Rows());
     for (size_t i = 0; i < t.CastleSO.Rows().size(); ++i)
         if (t.CastleSO.Rows()[i].Wall < 1) castle(RowName(i), "Wall", "no wall model below 1");
     // Every level a price table lets the player reach needs its row in the companion table.
@@ -1319,6 +1381,7 @@ void DataValidator::CheckRewards(std::vector<DataProblem>& out) const {
         }
         if (lastDay < 7)
             report("", "Day", "a cycle needs at least 7 days, has " + std::to_string(lastDay));
+        lastDay = BoundedLast(report, "Day", lastDay, "day");
         for (int32_t day = 1; day <= lastDay; ++day) {
             int count = perDay[day];
             if (count == 0)
@@ -1346,6 +1409,7 @@ void DataValidator::CheckRewards(std::vector<DataProblem>& out) const {
             report(name, "Amount", "a negative amount");
     }
     if (rows.empty()) report("", "", "the chain has no rows");
+    last = BoundedLast(report, "Row", last, "chain row");
     for (int32_t r = 1; r <= last; ++r)
         if (!chain.contains(r))
             report("", "Row", "chain row " + std::to_string(r) + " has no candidate");

@@ -317,7 +317,8 @@ DataBackup BackupJson::Read(const std::string& json) {
     Json in;
     try {
         in = Json::parse(json);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Syntax errors and numbers out of range alike.
         throw BackupError(std::string("Backup is not JSON: ") + e.what());
     }
     if (!in.is_object()) throw BackupError("Backup is not a JSON object");

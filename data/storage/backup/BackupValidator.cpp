@@ -1,5 +1,6 @@
 #include "data/storage/backup/BackupValidator.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -83,6 +84,36 @@ class Checker {
     [[noreturn]] static void Fail(const std::string& at, const std::string& what) {
         throw BackupError("Backup refused: " + at + " " + what);
     }
+};
+
+// Every table keeps its key unique, so two rows of one table with the same key, anywhere in the
+// backup (linked rows of different owners too), would fail the restore's insert.
+class UniqueKeys {
+  public:
+    template <class T>
+    void List(const char* list, const std::vector<std::shared_ptr<T>>& rows) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]) Row(T::Descriptor(), *rows[i], Checker::At(list, i));
+    }
+
+  private:
+    void Row(const RecordSchema& schema, const DbObject& row, const std::string& at) {
+        auto [first, fresh] = seen_[&schema].emplace(schema.KeyText(row), at);
+        if (!fresh)
+            Checker::Fail(at + "." + schema.Key().property,
+                          "has " + first->first + ", as " + first->second + " does");
+        for (size_t link = 0; link < schema.Links().size(); ++link) {
+            const LinkInfo& info = schema.Links()[link];
+            const auto targets = schema.LinkTargets(row, link);
+            for (size_t i = 0; i < targets.size(); ++i) {
+                const std::string child = Checker::At(at + "." + info.property, i);
+                if (!targets[i]) Checker::Fail(child, "is null");
+                Row(*info.target, *targets[i], child);
+            }
+        }
+    }
+
+    std::map<const RecordSchema*, std::map<std::string, std::string>> seen_;
 };
 
 }  // namespace
@@ -229,6 +260,10 @@ void BackupValidator::Check(DataBackup& b, const ConfigTables& tables) {
         c.Count("InnovationHouse", *b.InnovationHouse, 0, 1);
         c.ObjectIds("InnovationHouse", *b.InnovationHouse);
     }
+
+    UniqueKeys keys;
+    b.ForEachList([&](const char* list, const auto& rows) { keys.List(list, rows); });
+    if (b.InnovationHouse) keys.List("InnovationHouse", *b.InnovationHouse);
 }
 
 }  // namespace ramparion::DiskData

@@ -2,7 +2,7 @@
 // Checks that a backup would restore to a game that loads: one row in each single-row table
 // (zero or one storage building or innovation house), object ids of 24 lower-case hex digits, ids
 // inside their enumerations, character types as the character table has them, levels within their
-// level tables, no negative amounts.
+// level tables, no negative amounts, no two rows of one table with the same key.
 #include "data/config/ConfigTables.h"
 #include "data/storage/backup/DataBackup.h"
 

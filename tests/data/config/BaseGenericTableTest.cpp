@@ -82,6 +82,8 @@ struct DamagedCase {
 TEST(BaseGenericTableTest, DamagedTextNamesTableRowAndFieldAndKeepsTheOldRows) {
     const DamagedCase cases[] = {
         {"not JSON", "[{\"Id\": 1", TableReadError::NoRow, "", "not valid JSON"},
+        {"a number too large for a double", "[{\"Id\": 1e400}]", TableReadError::NoRow, "",
+         "not valid JSON"},
         {"an object", R"({"Id": 1})", TableReadError::NoRow, "", "array of row objects"},
         {"a row that is no object", R"([{"Id": 4}, 5])", 1, "", "row object"},
         {"a cell a converter rejects", R"([{"Id": 4}, {"Id": 5, "Tutorial": "firstfight"}])", 1,

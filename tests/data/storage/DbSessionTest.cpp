@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "TestDb.h"
 #include "data/storage/Database.h"
@@ -100,8 +104,97 @@ TEST_F(DbSessionTest, DamagedPageIsRefusedAndFileUntouched) {
 }
 
 TEST_F(DbSessionTest, PlainTextFileIsRefused) {
-    std::ofstream(files.File()) << "this is not a save";
+    std::string text;
+    while (text.size() < 4096) text += "this is not a save\n";  // a page's worth: not too short
+    std::ofstream(files.File()) << text;
     ExpectRefused(files.Config(), "does not open with this key");
+}
+
+TEST_F(DbSessionTest, OnlyAnEmptyFileOpensAsNew) {
+    for (size_t size : {1u, 2u, 100u, 511u}) {
+        SCOPED_TRACE(size);
+        std::ofstream(files.File(), std::ios::binary | std::ios::trunc) << std::string(size, 'x');
+        ExpectRefused(files.Config(), "too few for a saved game");
+        EXPECT_FALSE(std::filesystem::exists(files.File().string() + "-wal"));
+    }
+    std::ofstream(files.File(), std::ios::trunc).close();
+    Database db = Database::Open(files.Config());
+    EXPECT_EQ(db.Count<Castle>(), 0);
+}
+
+// Runs `open` as an ordinary user (root reads and writes whatever the file modes say) and
+// returns what it reported.
+std::string AsOrdinaryUser(const std::function<std::string()>& open) {
+    if (::geteuid() != 0) return open();
+    int pipe[2];
+    if (::pipe(pipe) != 0) return "no pipe";
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        std::string result = "cannot become nobody";
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) result = open();
+        ssize_t written = ::write(pipe[1], result.data(), result.size());
+        ::_exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return result;
+}
+
+std::string OpenAndReport(const DbConfiguration& config) {
+    try {
+        Database db = Database::Open(config);
+        return "opened";
+    } catch (const DbOpenError& e) {
+        return e.what();
+    }
+}
+
+TEST_F(DbSessionTest, PermissionProblemsAreSaidAndLeaveNoSideFiles) {
+    namespace fs = std::filesystem;
+    MakeFile();
+    const std::string before = files.Hash();
+    fs::permissions(files.Dir(), fs::perms::all);
+    fs::permissions(files.File(), fs::perms::owner_read | fs::perms::group_read |
+                                      fs::perms::others_read);
+    const DbConfiguration config = files.Config();
+    std::string said = AsOrdinaryUser([&] { return OpenAndReport(config); });
+    EXPECT_EQ(said, "No permission to read and write " + files.File().string());
+    EXPECT_EQ(files.Hash(), before);
+    for (const char* side : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(fs::exists(files.File().string() + side)) << side;
+
+    // A read-only, empty data folder: the folder is named and nothing is made in it.
+    fs::remove(files.File());
+    fs::permissions(files.Dir(), fs::perms::owner_read | fs::perms::owner_exec |
+                                     fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    said = AsOrdinaryUser([&] { return OpenAndReport(config); });
+    fs::permissions(files.Dir(), fs::perms::all);
+    EXPECT_EQ(said, "No permission to read and write " + files.Dir().string());
+    EXPECT_TRUE(fs::is_empty(files.Dir()));
+}
+
+TEST_F(DbSessionTest, FailedOpenRemovesOnlyTheSideFilesItMade) {
+    MakeFile();
+    const std::string before = files.Hash();
+    std::string other(64, 'k');
+    ExpectRefused(files.Config(8, other), "does not open with this key");
+    for (const char* side : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(std::filesystem::exists(files.File().string() + side)) << side;
+    // With the file open as it should be, its side files belong to that open and stay.
+    Database db = Database::Open(files.Config());
+    EXPECT_TRUE(std::filesystem::exists(files.File().string() + "-wal"));
+    ExpectRefused(files.Config(8, other), "does not open with this key");
+    EXPECT_TRUE(std::filesystem::exists(files.File().string() + "-wal"));
+    EXPECT_EQ(db.First<Castle>()->Level, 4);
+    EXPECT_EQ(files.Hash(), before);
 }
 
 TEST_F(DbSessionTest, KeyMustBe64Bytes) {

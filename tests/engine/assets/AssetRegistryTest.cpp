@@ -125,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"WrongType", "Assets/Prefabs/Heroes/Archer.prefab", true,
                   "is not of the requested type"},
         FaultCase{"DamagedImage", "Broken.png", true, "Cannot decode image Broken.png"},
-        FaultCase{"OutsideTheAssets", "../../etc/secret.png", true, "Invalid asset address"}),
+        FaultCase{"OutsideTheAssets", "../../etc/secret.png", true, "Invalid asset address"},
+        FaultCase{"AbsoluteOnceThePrefixIsOff", "Assets//etc/secret.png", true,
+                  "Invalid asset address"},
+        FaultCase{"UpwardsOnceThePrefixIsOff", "Assets/../../secret.png", true,
+                  "Invalid asset address"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AssetRegistryTest, ReferencesCountPerLoadAndReachZero) {

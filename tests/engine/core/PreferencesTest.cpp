@@ -100,7 +100,10 @@ TEST_F(PreferencesTest, DamagedFileIsKeptUntilTheNextChange) {
     const Case cases[] = {
         {R"({"app_version": 3, "broken)", false},
         {R"(["app_version"])", false},
-        {R"({"app_version": 3, "list": [1, 2], "flag": true, "huge": 99999999999})", true},
+        {R"({"app_version": 3, "too_large": 1e400})", false},
+        {R"({"app_version": 3, "list": [1, 2], "flag": true, "huge": 99999999999,
+             "unsigned": 18446744073709551615})",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,6 +113,7 @@ TEST_F(PreferencesTest, DamagedFileIsKeptUntilTheNextChange) {
         Preferences prefs(File());
         EXPECT_EQ(prefs.GetInt("app_version", -1), c.keepsGoodEntries ? 3 : -1);
         EXPECT_FALSE(prefs.HasKey("list"));
+        EXPECT_FALSE(prefs.HasKey("unsigned"));
         EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
         EXPECT_TRUE(capture.Contains(LogLevel::Error, "Damaged preferences file"));
         EXPECT_TRUE(prefs.Save());

@@ -24,7 +24,8 @@ class SettingsTest : public ::testing::Test {
             "aes_key_text": "file-secret",
             "list_salt": ["a", "b"],
             "internet_reachable": true,
-            "retries": 3
+            "retries": 3,
+            "huge": 18446744073709551615
         })");
         env.Unset("RAMPARION_AES_KEY_TEXT");
         env.Unset("RAMPARION_LIST_SALT");
@@ -41,8 +42,9 @@ TEST_F(SettingsTest, ReadsTypedValuesFromTheFile) {
     EXPECT_TRUE(settings.GetBool("internet_reachable"));
     EXPECT_EQ(settings.GetInt("retries"), 3);
     EXPECT_TRUE(settings.Has("retries"));
-    EXPECT_EQ(settings.Keys(), (std::vector<std::string>{"aes_key_text", "internet_reachable",
-                                                         "list_salt", "retries"}));
+    EXPECT_EQ(settings.Keys(), (std::vector<std::string>{"aes_key_text", "huge",
+                                                         "internet_reachable", "list_salt",
+                                                         "retries"}));
 }
 
 TEST_F(SettingsTest, MissingKeyNamesTheKey) {
@@ -91,6 +93,8 @@ TEST_F(SettingsTest, WrongTypesAreClearErrorsWithoutTheValue) {
          "Setting internet_reachable is not true or false"},
         {"retries", "12abc", [&] { settings.GetInt("retries"); },
          "Setting retries is not a whole number"},
+        {"huge", nullptr, [&] { settings.GetInt("huge"); },
+         "Setting huge is not a whole number of 64 bits"},
     };
     for (const auto& c : cases) {
         ScopedEnv local;
@@ -131,6 +135,7 @@ TEST_F(SettingsTest, DamagedFileFailsEveryReadWithoutQuotingIt) {
     const Case cases[] = {
         {R"({"aes_key_text": "leaked-secret)", "Damaged settings file"},
         {R"(["leaked-secret"])", "not a JSON object"},
+        {R"({"aes_key_text": "leaked-secret", "n": 1e400})", "out of range"},
     };
     for (const auto& c : cases) {
         dir.Write("settings.json", c.text);

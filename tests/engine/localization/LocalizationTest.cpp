@@ -124,10 +124,14 @@ TEST_F(LocalizationTest, DamagedTableIsReportedAndShowsItsKeys) {
     const std::string damaged = R"({"Gold": "Or",)";
     tables.Write("fr.json", damaged);
     tables.Write("vi.json", R"({"Gold": 5})");
+    tables.Write("de.json", R"({"Gold": "Geld", "n": 1e400})");
     auto& l = Make();
     LogCapture log;
     l.SelectLocale("fr");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "String table fr.json is damaged"));
+    EXPECT_EQ(l.GetLocalizedString("Gold"), "Gold");
+    l.SelectLocale("de");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "String table de.json is damaged"));
     EXPECT_EQ(l.GetLocalizedString("Gold"), "Gold");
     l.SelectLocale("vi");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "vi.json has a text that is not a string: \"Gold\""));

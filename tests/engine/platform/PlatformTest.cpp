@@ -177,6 +177,18 @@ TEST_F(DeviceIdTest, DamagedStoredIdIsKeptAside) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Damaged device id file"));
 }
 
+TEST_F(DeviceIdTest, InstallIdIsRandomKeptAndUnrelatedToTheDeviceId) {
+    dir.Write("machine-id", "0123456789ABCDEF0123456789abcdef\n");
+    const std::string install = InstallIdentifier();
+    EXPECT_EQ(install.size(), 32u);
+    EXPECT_EQ(install.find_first_not_of("0123456789abcdef"), std::string::npos) << install;
+    EXPECT_NE(install, DeviceIdentifier());
+    EXPECT_EQ(dir.Read("data/install_id"), install + "\n");
+    EXPECT_EQ(InstallIdentifier(), install);
+    SetDataDir(dir / "other");
+    EXPECT_NE(InstallIdentifier(), install) << "another install, another id";
+}
+
 TEST_F(DeviceIdTest, EditorUsesTheFixedSetting) {
     const std::string fixed(42, 'Q');
     Settings::Instance().SetForTest("editor_device_id", fixed);

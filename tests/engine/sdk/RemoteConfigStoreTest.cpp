@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Application.h"
+#include "engine/core/LogCapture.h"
 #include "engine/platform/FakeClock.h"
 #include "engine/sdk/RemoteConfigStore.h"
 
@@ -123,6 +124,52 @@ TEST_F(RemoteConfigStoreTest, ScriptFileAndNumberConversions) {
     EXPECT_TRUE(store.GetBool("flag"));
     EXPECT_EQ(store.GetInt("text"), 7);
     EXPECT_DOUBLE_EQ(store.GetDouble("frac"), 2.9);
+}
+
+TEST_F(RemoteConfigStoreTest, WronglyTypedScriptIsReportedAndIgnored) {
+    const char* scripts[] = {
+        R"({"result": 5, "values": {"k": 1}})",
+        R"({"delay_seconds": "1", "values": {"k": 1}})",
+        R"({"delay_seconds": -1, "values": {"k": 1}})",
+        R"({"delay_seconds": 1e300, "values": {"k": 1}})",
+        R"({"values": [1]})",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        std::ofstream(dir / "remote_config.json") << script;
+        LogCapture log;
+        RemoteConfigStore store(dir);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Ignoring remote_config.json"));
+        Fetch(store);
+        EXPECT_EQ(store.lastFetchStatus(), LastFetchStatus::Failure);
+    }
+}
+
+TEST_F(RemoteConfigStoreTest, DamagedCacheIsSetAsideAndTheFetchGoesOut) {
+    const std::string caches[] = {
+        R"({"fetched_utc_ticks": null, "values": {}})",
+        R"({"fetched_utc_ticks": 1e300, "values": {}})",
+        R"({"fetched_utc_ticks": 6.39e17, "values": {}})",
+        R"({"fetched_utc_ticks": -9223372036854775808, "values": {}})",
+        R"({"fetched_utc_ticks": 18446744073709551615, "values": {}})",
+        R"({"fetched_utc_ticks": 639000000000000000, "values": 3})",
+        R"({"values": {}})",
+        R"([1])",
+    };
+    for (const std::string& cache : caches) {
+        SCOPED_TRACE(cache);
+        std::filesystem::remove(dir / "remote_config_cache.json.bad");
+        std::ofstream(dir / "remote_config_cache.json") << cache;
+        LogCapture log;
+        RemoteConfigStore store(dir);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Ignoring a damaged remote_config_cache.json"));
+        std::ifstream kept(dir / "remote_config_cache.json.bad");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), cache);
+        store.SetScript({RemoteFetchScript::Result::Success, 0, {{"k", int64_t{5}}}});
+        Fetch(store);
+        EXPECT_EQ(store.requestCount(), 1);
+        EXPECT_EQ(store.lastFetchStatus(), LastFetchStatus::Success);
+    }
 }
 
 TEST_F(RemoteConfigStoreTest, NoScriptMeansFailedFetches) {

@@ -300,6 +300,34 @@ const SeededFault kFaults[] = {
 INSTANTIATE_TEST_SUITE_P(Seeded, DataValidatorFaults, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Bounds far past anything the game reaches are refused by name, and the checks behind them stay
+// bounded: a band's formulas are checked on a sample of its levels, not at two billion of them.
+TEST_F(ShippedDataCopy, AbsurdBoundsAreRefusedAndCheckedOnASample) {
+    Edit("CharacterLevelUpSO", [](Json& rows) {
+        rows[1]["MaxLevel"] = 2000000000;
+        rows[1]["Gold"] = "1000000-level";  // negative from level 1,000,001 on
+    });
+    Edit("DailyRewardRowSO", [](Json& rows) { rows[0]["Day"] = 2000000000; });
+    Edit("AdsChainRowSO", [](Json& rows) { rows[0]["Row"] = 2000000000; });
+    std::vector<DataProblem> problems = Validate();
+    auto has = [&](const std::string& table, const std::string& field, const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(), [&](const DataProblem& p) {
+            return p.table == table && p.field == field &&
+                   p.message.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(has("CharacterLevelUpSO", "MaxLevel",
+                    "level 2000000000 is past the highest level a table may name (100000)"))
+        << Lines(problems);
+    EXPECT_TRUE(has("CharacterLevelUpSO", "Gold", "; it must be above 0"))
+        << Lines(problems);
+    EXPECT_TRUE(has("DailyRewardRowSO", "Day", "day 2000000000 is past the most a table may number"))
+        << Lines(problems);
+    EXPECT_TRUE(has("AdsChainRowSO", "Row", "chain row 2000000000 is past the most"))
+        << Lines(problems);
+    EXPECT_LT(problems.size(), 50000u) << "one problem per missing day, up to the limit";
+}
+
 TEST_F(ShippedDataCopy, DamagedFileIsReportedAndTheOthersStillChecked) {
     Overwrite("MonsterSO", "[{\"Id\": 1,");
     Edit("CharacterSO", [](Json& rows) { RowWhere(rows, "Id", 6)["ATK"] = "0"; });

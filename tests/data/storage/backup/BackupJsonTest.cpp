@@ -65,5 +65,19 @@ TEST(BackupJsonTest, ErrorsNameTheField) {
     }
 }
 
+TEST(BackupJsonTest, TextThatIsNoJsonIsABackupError) {
+    std::string golden = test::GoldenJson();
+    std::string huge = golden;
+    huge.replace(huge.find("\"Level\":3"), 9, "\"Level\":1e400");
+    for (const std::string& text : {golden.substr(0, golden.size() / 2), huge}) {
+        try {
+            BackupJson::Read(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const BackupError& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with("Backup is not JSON")) << e.what();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ramparion::DiskData

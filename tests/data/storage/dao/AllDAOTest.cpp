@@ -5,7 +5,6 @@
 
 #include "BackupRows.h"
 #include "StorageFixture.h"
-#include "data/storage/DuplicateKeyError.h"
 #include "data/storage/backup/BackupError.h"
 #include "data/storage/backup/BackupJson.h"
 #include "data/storage/records/Account.h"
@@ -211,7 +210,7 @@ TEST_F(AllDAOTest, ReadingIgnoresUnknownKeysAndDefaultsAbsentFields) {
 }
 
 TEST_F(AllDAOTest, BadBackupsChangeNothing) {
-    enum Kind { Format, Crypto, Refused, Duplicate, AnyError };
+    enum Kind { Format, Crypto, Refused, AnyError };
     struct Case {
         const char* name;
         std::function<std::string()> text;
@@ -315,12 +314,20 @@ TEST_F(AllDAOTest, BadBackupsChangeNothing) {
          Refused},
         {"a date without offset",
          with([](Json& j) { j["WorldMap"][0]["TimeFrom"] = "2024-05-01T00:00:00"; }), Refused},
+        // Refused by the check, before the restore's insert would fail on the key.
         {"two rows of one key", with([](Json& j) { j["Inventory"].push_back(j["Inventory"][1]); }),
-         Duplicate},
+         Refused},
         {"two wheel slots of one number", with([](Json& j) {
              j["LuckyWheel"][0]["Slots"].push_back(j["LuckyWheel"][0]["Slots"][0]);
          }),
-         Duplicate},
+         Refused},
+        {"a linked row whose key another owner's row has", with([](Json& j) {
+             Json day = j["DailyReward"][0]["Days"][0];
+             day["Id"] = "00000000000000000000000a";
+             day["Day"] = 2;
+             j["DailyReward"][0]["Days"].push_back(day);
+         }),
+         Refused},
     };
     SeedGame();
     for (const Case& c : cases) {
@@ -336,9 +343,6 @@ TEST_F(AllDAOTest, BadBackupsChangeNothing) {
                 break;
             case Refused:
                 EXPECT_THROW(Restore(text), BackupError);
-                break;
-            case Duplicate:
-                EXPECT_THROW(Restore(text), DuplicateKeyError);
                 break;
             case AnyError:
                 EXPECT_ANY_THROW(Restore(text));
@@ -359,6 +363,18 @@ TEST_F(AllDAOTest, RefusalsNameThePlaceAtFault) {
         EXPECT_STREQ(e.what(),
                      "Backup refused: DailyReward[0].Days[0].Resources[0].ResourceId has 8, which "
                      "is no Resource id");
+    }
+    json = Json::parse(test::GoldenJson());
+    auto& slots = json["LuckyWheel"][0]["Slots"];
+    slots.push_back(slots[0]);
+    slots[1]["ResourceId"] = 2;
+    try {
+        Restore(Encrypt(json));
+        ADD_FAILURE() << "no error";
+    } catch (const BackupError& e) {
+        EXPECT_STREQ(e.what(),
+                     "Backup refused: LuckyWheel[0].Slots[1].Slot has 1, as LuckyWheel[0].Slots[0] "
+                     "does");
     }
 }
 

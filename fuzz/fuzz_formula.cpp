@@ -1,0 +1,11 @@
+// libFuzzer program: every input goes to fuzz::Formula (see FuzzEntries.h).
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz/FuzzEntries.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ramparion::fuzz::Formula(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}

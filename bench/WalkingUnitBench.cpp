@@ -63,6 +63,9 @@ void BM_WalkingUnitsFrame(benchmark::State& st) {
     app.StepSeconds(3);
     for (auto _ : st) app.Step();
     st.counters["units"] = units;
+    // Pairs touching: the sensing spheres reach most of the line, so this grows with units^2.
+    st.counters["contacts"] =
+        static_cast<double>(app.Service<engine::PhysicsWorld>().contactCount());
 }
 BENCHMARK(BM_WalkingUnitsFrame)->Arg(10)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 

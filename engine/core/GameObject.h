@@ -30,6 +30,7 @@ class GameObject final : public Object {
     int layer() const { return layer_; }
     // What the physics reads of a pose follows the layer too.
     void SetLayer(int layer) {
+        if (layer == layer_) return;
         layer_ = layer;
         transform_.MarkChanged();
     }

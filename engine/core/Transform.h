@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a GameObject in its parent's space, and the ordered children.
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -19,17 +20,22 @@ class Transform {
     GameObject* gameObject() const { return owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
+    // Setting the value a transform already has is no change: what was worked out from the
+    // pose still holds (an object that keeps facing its target keeps its cached volumes).
     void SetLocalPosition(Vector3 p) {
+        if (Same(p, localPosition_)) return;
         localPosition_ = p;
         MarkChanged();
     }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) {
+        if (Same(q, localRotation_)) return;
         localRotation_ = q;
         MarkChanged();
     }
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s) {
+        if (Same(s, localScale_)) return;
         localScale_ = s;
         MarkChanged();
     }
@@ -86,6 +92,11 @@ class Transform {
 
   private:
     friend class World;
+    // Bit for bit, so that even -0 and 0 or two NaNs count as different.
+    template <class V>
+    static bool Same(const V& a, const V& b) {
+        return std::memcmp(&a, &b, sizeof(V)) == 0;
+    }
     void Detach();
     std::vector<Transform*>& SiblingList();
 

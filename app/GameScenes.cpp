@@ -97,9 +97,8 @@ GamePreload& BuildGameScene() {
 void RegisterGameScenes(engine::Application& app, StartUpObserver onStartUp,
                         GameSceneObserver onGameScene) {
     LoadingScene::RegisterPrefabs(app.Service<engine::AssetRegistry>());
-    app.scenes().Register(kLoadingScene, "Loading", [onStartUp] {
-        LoadingScene::Build().onPassStarted = onStartUp;
-    });
+    app.scenes().Register(kLoadingScene, "Loading",
+                          [onStartUp] { LoadingScene::Build().onPassStarted = onStartUp; });
     app.scenes().Register(kGameScene, "Game", [onGameScene] {
         GamePreload& preload = BuildGameScene();
         if (onGameScene) onGameScene(preload);

@@ -197,8 +197,8 @@ engine::Task<void> AppLoading::ReadDeviceInformation() {
             [answered](std::optional<engine::DeviceInformation> info,
                        const std::optional<std::string>& error) mutable {
                 if (!info) {
-                    answered.SetException(std::make_exception_ptr(
-                        std::runtime_error(error.value_or("no answer"))));
+                    answered.SetException(
+                        std::make_exception_ptr(std::runtime_error(error.value_or("no answer"))));
                     return;
                 }
                 GD_Common& common = GD_Common::Instance();

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <stdexcept>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/DateTime.h"
 

@@ -12,7 +12,8 @@ namespace ramparion {
 
 void GoogleUMP::Init() {
     engine::Sdk::Instance().consent().RequestConsentInfoUpdate(
-        false, [](const std::optional<std::string>& error) { Instance().OnConsentInfoUpdated(error); });
+        false,
+        [](const std::optional<std::string>& error) { Instance().OnConsentInfoUpdated(error); });
 }
 
 void GoogleUMP::OnConsentInfoUpdated(const std::optional<std::string>& consentError) {

@@ -34,8 +34,7 @@ void PlaceBackgroundCheck() {
     // A later load of the scene finds the first one and its copy is already gone.
     if (check->IsDestroyed() || check->IsDestroyPending()) return;
     // Above the popups and the input overlays, so nothing can be pressed while the game restarts.
-    auto* overlay =
-        OverlayCanvas("CanvasOverlay", PopupPrefabs::kOverlaySortingOrder + 10, holder);
+    auto* overlay = OverlayCanvas("CanvasOverlay", PopupPrefabs::kOverlaySortingOrder + 10, holder);
     UiNodes::Stretched("Shade", overlay)
         ->gameObject()
         ->AddComponent<engine::Image>()
@@ -69,8 +68,7 @@ AppLoading& LoadingScene::Build() {
     auto* barRect = engine::RectTransform::Of(barObject);
     barRect->SetAnchors({0.5f, 0.2f}, {0.5f, 0.2f});
     barRect->SetAnchoredPosition({0, 0});
-    engine::Text* caption =
-        UiNodes::Label("TextLoading", canvas, "", 34, engine::Color::white());
+    engine::Text* caption = UiNodes::Label("TextLoading", canvas, "", 34, engine::Color::white());
     auto* captionRect = engine::RectTransform::Of(caption->gameObject());
     captionRect->SetAnchors({0.5f, 0.2f}, {0.5f, 0.2f});
     captionRect->SetSizeDelta({900, 60});

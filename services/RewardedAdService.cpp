@@ -21,7 +21,8 @@ bool RewardedAdService::IsAdLoaded() const {
 }
 
 void RewardedAdService::LoadAd() {
-    if (!GoogleAdsManager::Instance().Initialized() || LoadAdStatus == LoadAdStatus::Loading) return;
+    if (!GoogleAdsManager::Instance().Initialized() || LoadAdStatus == LoadAdStatus::Loading)
+        return;
     LoadAdStatus = LoadAdStatus::Loading;
     if (_rewardedAd) {
         _rewardedAd->Destroy();

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "battle/skills/areas/AreaSkillClasses.h"
+#include "battle/skills/boosts/AttributeBoostSkillClasses.h"
 #include "battle/skills/strikes/StrikeSkillClasses.h"
 #include "battle/skills/weapons/WeaponUpgradeSkillClasses.h"
-#include "battle/skills/boosts/AttributeBoostSkillClasses.h"
 
 namespace ramparion {
 

@@ -43,15 +43,15 @@ void CheckUsable(const std::filesystem::path& path) {
     std::error_code ec;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     if (::access(folder.c_str(), W_OK | X_OK) != 0 && (errno == EACCES || errno == EROFS))
-        throw DbOpenError::NoPermission(folder, "cannot write in '" + folder.string() +
-                                                    "': " + std::strerror(errno));
+        throw DbOpenError::NoPermission(
+            folder, "cannot write in '" + folder.string() + "': " + std::strerror(errno));
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         fs::path file = path;
         file += suffix;
         if (!fs::exists(file, ec)) continue;
         if (::access(file.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EROFS))
-            throw DbOpenError::NoPermission(file, "cannot read and write '" + file.string() +
-                                                      "': " + std::strerror(errno));
+            throw DbOpenError::NoPermission(
+                file, "cannot read and write '" + file.string() + "': " + std::strerror(errno));
     }
     const auto size = fs::file_size(path, ec);
     if (!ec && size > 0 && size < kSmallestPage)

@@ -18,7 +18,7 @@ struct DeviceInformation {
 class DevicePlugins {
   public:
     using InformationDone = std::function<void(std::optional<DeviceInformation> information,
-                                                const std::optional<std::string>& error)>;
+                                               const std::optional<std::string>& error)>;
 
     DevicePlugins(DeviceScript script, SharedPreferences& preferences);
 

@@ -138,9 +138,10 @@ RemoteConfigStore::RemoteConfigStore(std::filesystem::path dataDir) : dataDir_(s
             script_ = std::move(*script);
         } else {
             // Ignored as a whole, so fetches fail as they do without a script.
-            Log::Error("Ignoring {}: \"result\" must be a text, \"delay_seconds\" 0 to 86400 "
-                       "and \"values\" an object",
-                       kScriptFile);
+            Log::Error(
+                "Ignoring {}: \"result\" must be a text, \"delay_seconds\" 0 to 86400 "
+                "and \"values\" an object",
+                kScriptFile);
         }
     }
     LoadCache();

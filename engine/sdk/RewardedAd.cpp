@@ -15,8 +15,7 @@ namespace {
 // Above every screen, popup and input overlay of the game.
 constexpr int kAdSortingOrder = 32000;
 
-Task<void> PlayOutRt(std::weak_ptr<RewardedAd> ad, double seconds,
-                     std::function<void()> onReward) {
+Task<void> PlayOutRt(std::weak_ptr<RewardedAd> ad, double seconds, std::function<void()> onReward) {
     co_await WaitForSecondsRealtime(seconds);
     auto alive = ad.lock();
     if (!alive || !alive->showing()) co_return;
@@ -46,7 +45,8 @@ void RewardedAd::Show(std::function<void()> onUserEarnedReward) {
     shown_ = true;
     if (showFails_) {
         Post([this] {
-            if (OnAdFullScreenContentFailed) OnAdFullScreenContentFailed("The ad could not be shown");
+            if (OnAdFullScreenContentFailed)
+                OnAdFullScreenContentFailed("The ad could not be shown");
         });
         return;
     }

@@ -16,10 +16,14 @@ void Read(const json& obj, const char* key, T& out, const std::string& where) {
     auto it = obj.find(key);
     if (it == obj.end()) return;
     const bool fits = [&] {
-        if constexpr (std::is_same_v<T, bool>) return it->is_boolean();
-        else if constexpr (std::is_same_v<T, std::string>) return it->is_string();
-        else if constexpr (std::is_integral_v<T>) return it->is_number_integer();
-        else return it->is_number();
+        if constexpr (std::is_same_v<T, bool>)
+            return it->is_boolean();
+        else if constexpr (std::is_same_v<T, std::string>)
+            return it->is_string();
+        else if constexpr (std::is_integral_v<T>)
+            return it->is_number_integer();
+        else
+            return it->is_number();
     }();
     if (!fits) {
         Log::Error("{}: '{}.{}' has the wrong kind of value", SdkScript::kFileName, where, key);
@@ -44,9 +48,12 @@ void ReadAnswer(const json& obj, const char* key, StandInAnswer& out, const std:
     if (!section) return;
     std::string result;
     Read(*section, "result", result, path);
-    if (result == "success") out.outcome = StandInAnswer::Outcome::Succeed;
-    else if (result == "failure") out.outcome = StandInAnswer::Outcome::Fail;
-    else if (result == "hang") out.outcome = StandInAnswer::Outcome::Hang;
+    if (result == "success")
+        out.outcome = StandInAnswer::Outcome::Succeed;
+    else if (result == "failure")
+        out.outcome = StandInAnswer::Outcome::Fail;
+    else if (result == "hang")
+        out.outcome = StandInAnswer::Outcome::Hang;
     else if (!result.empty())
         Log::Error("{}: '{}.result' is not success, failure or hang", SdkScript::kFileName, path);
     Read(*section, "delay_seconds", out.delaySeconds, path);

@@ -9,7 +9,9 @@
 #include <random>
 #include <thread>
 
+#include "StartUpFixture.h"
 #include "data/config/DatabaseConfigManager.h"
+#include "data/config/GameConfig.h"
 #include "data/storage/Database.h"
 #include "data/storage/DbHelper.h"
 #include "data/storage/DbOpenError.h"
@@ -18,25 +20,19 @@
 #include "data/storage/records/Player.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LogCapture.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Random.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Platform.h"
-#include "engine/sdk/Sdk.h"
-#include "framework/SingletonRegistry.h"
-#include "services/GameClosed.h"
-#include "state/GD_Appmetrica.h"
-#include "state/GD_Common.h"
-#include "state/GD_Inventory.h"
-#include "state/GD_MonsterWave.h"
-#include "data/config/GameConfig.h"
-#include "engine/core/LogCapture.h"
-#include "engine/core/Settings.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/sdk/Sdk.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Text.h"
+#include "framework/SingletonRegistry.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/PopupPreventClickManager.h"
@@ -44,8 +40,12 @@
 #include "framework/widgets/ProgressBar1.h"
 #include "services/AppOpenFromBackgroundCheck.h"
 #include "services/FirebaseManager.h"
+#include "services/GameClosed.h"
+#include "state/GD_Appmetrica.h"
+#include "state/GD_Common.h"
+#include "state/GD_Inventory.h"
+#include "state/GD_MonsterWave.h"
 #include "state/GD_Player.h"
-#include "StartUpFixture.h"
 
 namespace ramparion {
 namespace {
@@ -279,8 +279,7 @@ double AppLoadingTest::RemoteWait() {
     std::optional<double> hidden;
     for (int i = 0; i < 2000 && loading && !hidden; ++i) {
         Frame();
-        if (loading && !loading->loadingbar->gameObject()->activeSelf())
-            hidden = app.time().time();
+        if (loading && !loading->loadingbar->gameObject()->activeSelf()) hidden = app.time().time();
     }
     EXPECT_TRUE(Finish().IsCompletedSuccessfully());
     return hidden ? gameSceneBuiltAt - *hidden : -1;
@@ -325,8 +324,7 @@ TEST_F(AppLoadingTest, TheRemoteValueWaitHappensOnlyWithReachabilityAndEndsAfter
 
 TEST_F(AppLoadingTest, ScriptedRemoteValuesReachTheConfigAndARestartWithinThreeHoursUsesTheCache) {
     ReachableWithFailingWebCheck();
-    WriteDataFile("remote_config.json",
-                  R"({"values": {"AppUpdate_MinVersionAndroid": "9.9.9"}})");
+    WriteDataFile("remote_config.json", R"({"values": {"AppUpdate_MinVersionAndroid": "9.9.9"}})");
     BootOk();
     WaitForRemoteValues();
     EXPECT_EQ(GameConfig::Instance().AppUpdate_MinVersionAndroid(), "9.9.9");

@@ -18,10 +18,9 @@ namespace {
 
 TEST(GoogleUMPConsentText, TheProviderIdMustBeListedWholeAmongTheConsentedIds) {
     const std::vector<std::pair<const char*, bool>> cases = {
-        {"1~2878", true},          {"1~35.2878.41", true},   {"2~2878~dv.5.7", true},
-        {"1~12878", false},        {"1~28780", false},       {"1~35.12878", false},
-        {"2~5.9~dv.2878", false},  {"", false},              {"2878", false},
-        {"1~", false},
+        {"1~2878", true},   {"1~35.2878.41", true}, {"2~2878~dv.5.7", true},  {"1~12878", false},
+        {"1~28780", false}, {"1~35.12878", false},  {"2~5.9~dv.2878", false}, {"", false},
+        {"2878", false},    {"1~", false},
     };
     for (const auto& [text, consent] : cases)
         EXPECT_EQ(GoogleUMP::HasProviderConsent(text, GoogleUMP::MediationProviderId), consent)
@@ -70,12 +69,10 @@ TEST_F(GoogleUMPTest, ConsentPassesToTheNetworksInOrderAndThenStartsAds) {
         engine::LogCapture log;
         RunFlow();
         const std::string v = c.value;
-        EXPECT_EQ(ads().calls(),
-                  (std::vector<std::string>{"network1.has_user_consent=" + v,
-                                            "network2.gdpr.consent=" + v,
-                                            "network2.privacy.consent=" + v,
-                                            "network3.consent=" + v, "raise_events_on_main_thread",
-                                            "initialize"}))
+        EXPECT_EQ(ads().calls(), (std::vector<std::string>{
+                                     "network1.has_user_consent=" + v, "network2.gdpr.consent=" + v,
+                                     "network2.privacy.consent=" + v, "network3.consent=" + v,
+                                     "raise_events_on_main_thread", "initialize"}))
             << c.name;
         EXPECT_EQ(engine::Sdk::Instance().devicePlugins().log().Count("updateConsentFirebase"), 1)
             << c.name;

@@ -118,8 +118,8 @@ class StartUpFixture : public ::testing::Test {
     std::filesystem::path SaveFile() const { return dir_ / DiskData::DbHelper::FileName; }
     Database Db() { return Database::Open(DiskData::DbHelper::GetDbConfig()); }
 
-    std::shared_ptr<engine::FakeClock> clock =
-        std::make_shared<engine::FakeClock>(engine::DateTime(2026, 6, 1, engine::DateTimeKind::Utc));
+    std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>(
+        engine::DateTime(2026, 6, 1, engine::DateTimeKind::Utc));
     engine::Application app;
     std::vector<engine::Task<void>> passes;
     // Game time of the last build of the game scene.

@@ -28,12 +28,12 @@
 #include "data/config/TableReadError.h"
 #include "data/config/TutorialEnum.h"
 #include "data/config/validation/AreaSkillRules.h"
-#include "data/config/validation/WeaponAndStrikeSkillRules.h"
+#include "data/config/validation/AttributeBoostSkillRules.h"
 #include "data/config/validation/LevelUpPriceRule.h"
 #include "data/config/validation/SettingsRule.h"
-#include "engine/core/Settings.h"
-#include "data/config/validation/AttributeBoostSkillRules.h"
 #include "data/config/validation/SkillValueBook.h"
+#include "data/config/validation/WeaponAndStrikeSkillRules.h"
+#include "engine/core/Settings.h"
 #include "engine/platform/Paths.h"
 #include "framework/Helper.h"
 
@@ -118,7 +118,8 @@ std::vector<int32_t> FormulaSampleLevels(int32_t from, int32_t to, int32_t step)
         for (int64_t i = 0; i < count; ++i) add(first + i * stride);
     } else {
         for (int64_t i = 0; i < kAtEachEnd; ++i) add(first + i * stride);
-        for (int64_t i = 1; i <= kBetween; ++i) add(first + (count - 1) * i / (kBetween + 1) * stride);
+        for (int64_t i = 1; i <= kBetween; ++i)
+            add(first + (count - 1) * i / (kBetween + 1) * stride);
         for (int64_t i = kAtEachEnd; i > 0; --i) add(first + (count - i) * stride);
     }
     add(last);
@@ -130,14 +131,16 @@ template <typename Rows>
 void CheckLevelBounds(const Report& report, const Rows& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
-        for (const auto& [field, level] : {std::pair{"MinLevel", row.MinLevel},
-                                           std::pair{"MaxLevel", row.MaxLevel}})
+        for (const auto& [field, level] :
+             {std::pair{"MinLevel", row.MinLevel}, std::pair{"MaxLevel", row.MaxLevel}})
             if (level > kHighestLevel)
-                report(RowName(i, std::to_string(row.MinLevel) + "-" +
-                                      std::to_string(row.MaxLevel)),
-                       field,
-                       "level " + std::to_string(level) + " is past the highest level a table "
-                       "may name (" + std::to_string(kHighestLevel) + ")");
+                report(
+                    RowName(i, std::to_string(row.MinLevel) + "-" + std::to_string(row.MaxLevel)),
+                    field,
+                    "level " + std::to_string(level) +
+                        " is past the highest level a table "
+                        "may name (" +
+                        std::to_string(kHighestLevel) + ")");
     }
 }
 

@@ -161,8 +161,8 @@ TEST_F(DbSessionTest, PermissionProblemsAreSaidAndLeaveNoSideFiles) {
     MakeFile();
     const std::string before = files.Hash();
     fs::permissions(files.Dir(), fs::perms::all);
-    fs::permissions(files.File(), fs::perms::owner_read | fs::perms::group_read |
-                                      fs::perms::others_read);
+    fs::permissions(files.File(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const DbConfiguration config = files.Config();
     std::string said = AsOrdinaryUser([&] { return OpenAndReport(config); });
     EXPECT_EQ(said, "No permission to read and write " + files.File().string());

@@ -42,9 +42,9 @@ TEST_F(SettingsTest, ReadsTypedValuesFromTheFile) {
     EXPECT_TRUE(settings.GetBool("internet_reachable"));
     EXPECT_EQ(settings.GetInt("retries"), 3);
     EXPECT_TRUE(settings.Has("retries"));
-    EXPECT_EQ(settings.Keys(), (std::vector<std::string>{"aes_key_text", "huge",
-                                                         "internet_reachable", "list_salt",
-                                                         "retries"}));
+    EXPECT_EQ(settings.Keys(),
+              (std::vector<std::string>{"aes_key_text", "huge", "internet_reachable", "list_salt",
+                                        "retries"}));
 }
 
 TEST_F(SettingsTest, MissingKeyNamesTheKey) {

@@ -319,9 +319,9 @@ TEST_F(ShippedDataCopy, AbsurdBoundsAreRefusedAndCheckedOnASample) {
     EXPECT_TRUE(has("CharacterLevelUpSO", "MaxLevel",
                     "level 2000000000 is past the highest level a table may name (100000)"))
         << Lines(problems);
-    EXPECT_TRUE(has("CharacterLevelUpSO", "Gold", "; it must be above 0"))
-        << Lines(problems);
-    EXPECT_TRUE(has("DailyRewardRowSO", "Day", "day 2000000000 is past the most a table may number"))
+    EXPECT_TRUE(has("CharacterLevelUpSO", "Gold", "; it must be above 0")) << Lines(problems);
+    EXPECT_TRUE(
+        has("DailyRewardRowSO", "Day", "day 2000000000 is past the most a table may number"))
         << Lines(problems);
     EXPECT_TRUE(has("AdsChainRowSO", "Row", "chain row 2000000000 is past the most"))
         << Lines(problems);

@@ -76,6 +76,9 @@ DbConnection::DbConnection(const std::filesystem::path& path, std::string_view k
         throw DbOpenError("cannot open '" + path.string() + "': " + cause);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // Before the first read: a writer on another connection holds the file only for a moment,
+    // and a locked file must not read as a foreign key or damage.
+    sqlite3_busy_timeout(db_, 5000);
     std::string raw = RawKeyText(key);
     rc = sqlite3_key(db_, raw.data(), static_cast<int>(raw.size()));
     std::fill(raw.begin(), raw.end(), '\0');
@@ -88,12 +91,13 @@ DbConnection::DbConnection(const std::filesystem::path& path, std::string_view k
     rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         std::string cause = sqlite3_errmsg(db_);
+        const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
         sqlite3_close_v2(db_);
         db_ = nullptr;
+        if (busy) throw DbOpenError("'" + path.string() + "' is held by another writer: " + cause);
         throw DbOpenError("'" + path.string() +
                           "' does not open with this key or is damaged: " + cause);
     }
-    sqlite3_busy_timeout(db_, 5000);
 }
 
 DbConnection::~DbConnection() {

@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "TestDb.h"
 #include "data/storage/Database.h"
+#include "data/storage/DbConnection.h"
 #include "data/storage/DbOpenError.h"
 #include "data/storage/records/Castle.h"
 #include "data/storage/records/Character.h"
@@ -274,6 +277,27 @@ TEST_F(DbSessionTest, BackgroundInstanceHasItsOwnConnection) {
         count = worker.Count<Castle>();
     }).join();
     EXPECT_EQ(count, 1);
+}
+
+// A writer holding the file while another connection opens it makes that one wait, not read
+// the file as damaged or foreign.
+TEST_F(DbSessionTest, AFileHeldByAWriterIsWaitedForNotRefused) {
+    // A file in the rollback journal's mode, where a writer locks readers out.
+    DbConnection writer(files.File(), test::TestDb::kKey);
+    writer.Exec("CREATE TABLE held (x INTEGER)");
+    writer.Exec("BEGIN EXCLUSIVE");
+    writer.Exec("INSERT INTO held VALUES (1)");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        writer.Exec("COMMIT");
+    });
+    try {
+        DbConnection reader(files.File(), test::TestDb::kKey);
+        reader.Exec("SELECT count(*) FROM held");
+    } catch (const DbOpenError& e) {
+        ADD_FAILURE() << e.Cause();
+    }
+    release.join();
 }
 
 }  // namespace

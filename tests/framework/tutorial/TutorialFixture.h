@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
+#include "framework/audio/AudioPrefabs.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/tutorial/TutorialPrefabs.h"
@@ -64,6 +65,9 @@ class TutorialFixture : public StateFixture {
         auto& registry = engine::AssetRegistry::Current();
         PopupPrefabs::Register(registry);
         TutorialPrefabs::Register(registry);
+        // Every button clicks through the sound service, as in the game.
+        AudioPrefabs::Register(registry);
+        registry.Instantiate(AudioPrefabs::kAudioManager);
         engine::CanvasSystem::Current().SetScreenSize(kWidth, kHeight);
         auto shell = registry.LoadAssetAsync<engine::Prefab>(PopupPrefabs::kPopupWrapper);
         PopupManager::Instance().Initialize(shell.WaitForCompletion());

@@ -15,6 +15,17 @@ class SkillEffectsPictureTest : public BattlefieldFixture {
         engine::Vector2 s = ScreenOf(world);
         return target->ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y));
     }
+    // A ring drawn as line segments may leave its joints a pixel thin: any pixel within two of
+    // the projected point counts.
+    bool ShowsAround(engine::Vector3 world, engine::Color color) {
+        engine::Vector2 s = ScreenOf(world);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (Near(target->ReadPixel(static_cast<int>(s.x) + dx, static_cast<int>(s.y) + dy),
+                         color))
+                    return true;
+        return false;
+    }
     static engine::GameObject* LaidFlat(engine::GameObject* effect, engine::Vector3 at,
                                         float scale = 1) {
         effect->transform().SetPosition(at);
@@ -41,8 +52,8 @@ TEST_F(SkillEffectsPictureTest, StrikesAndTheBeamShowOnTheField) {
     Render();
 
     EXPECT_TRUE(Near(At({14.5f, 3, 43}), StrikePrefabs::kSlashColor)) << "the blades cross here";
-    EXPECT_TRUE(Near(At({11 - 2.5f, 0, 37}), StrikePrefabs::kPunchColor)) << "on the ring";
-    EXPECT_TRUE(Near(At({14.5f, 0, 36 - 1.5f}), StrikePrefabs::kHammerColor)) << "on the ring";
+    EXPECT_TRUE(ShowsAround({11 - 2.5f, 0, 37}, StrikePrefabs::kPunchColor)) << "on the ring";
+    EXPECT_TRUE(ShowsAround({14.5f, 0, 36 - 1.5f}, StrikePrefabs::kHammerColor)) << "on the ring";
     EXPECT_TRUE(Near(At(spear->transform().position()), StrikePrefabs::kSpearColor)) << "in flight";
     // The beam's bands: the lightning's blue, full or faded over the lane, along its length.
     int blue = 0;

@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
 #include "framework/SingletonRegistry.h"
+#include "framework/audio/AudioPrefabs.h"
 #include "framework/buttons/KlButton.h"
 #include "framework/ui/FrameworkPrefabs.h"
 #include "screens/battlefield/BattlefieldFixture.h"
@@ -58,6 +59,8 @@ class HudFixture : public ::testing::Test {
         engine::CanvasSystem::Current().SetScreenSize(kWidth, kHeight);
         engine::AssetRegistry& registry = engine::AssetRegistry::Current();
         FrameworkPrefabs::Register(registry);
+        // Every button clicks through the sound service, as in the game.
+        registry.Instantiate(AudioPrefabs::kAudioManager);
         BattleHud::RegisterPrefabs(registry);
         BattleHud::EnsurePopupShell(registry);
 

@@ -42,13 +42,16 @@ class AttributeBoostSkillRulesTest : public ::testing::Test {
         std::erase_if(validator.Tables().CharacterSkillValueSO.MutableRows(),
                       [&](const auto& row) { return row.SkillId == skillId; });
     }
-    // The family's own problems, as printed lines.
-    std::vector<std::string> Problems() {
+    std::vector<DataProblem> FamilyProblems() {
         std::vector<DataProblem> out;
         CheckAttributeBoostSkillRows(validator.Tables(), SkillValuesWithAddons(validator.Tables()),
                                      out);
+        return out;
+    }
+    // The family's own problems, as printed lines.
+    std::vector<std::string> Problems() {
         std::vector<std::string> lines;
-        for (const auto& p : out) lines.push_back(p.ToString());
+        for (const auto& p : FamilyProblems()) lines.push_back(p.ToString());
         return lines;
     }
 
@@ -75,10 +78,14 @@ class BrokenBoostRows : public AttributeBoostSkillRulesTest,
 TEST_P(BrokenBoostRows, AreRefusedWithTheirTableRowAndId) {
     GetParam().edit(*this);
     EXPECT_EQ(Problems(), std::vector<std::string>{GetParam().line});
-    // The whole validator reports it too.
+    // The whole validator reports it too, with the file line put before the row.
+    std::vector<DataProblem> own = FamilyProblems();
+    ASSERT_EQ(own.size(), 1u);
     std::vector<DataProblem> all = validator.Validate();
-    EXPECT_TRUE(std::any_of(all.begin(), all.end(),
-                            [&](const DataProblem& p) { return p.ToString() == GetParam().line; }));
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const DataProblem& p) {
+        return p.table == own[0].table && p.row.ends_with(own[0].row) && p.field == own[0].field &&
+               p.message == own[0].message;
+    }));
 }
 
 const BrokenRow kBrokenRows[] = {

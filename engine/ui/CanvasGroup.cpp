@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ void WalkGroups(const GameObject* go, F&& f) {
     for (const GameObject* g = go; g; g = g->parent()) {
         bool stop = false;
         for (const auto& c : g->components()) {
-            auto* cg = dynamic_cast<CanvasGroup*>(c.get());
+            auto* cg = CachedCast<CanvasGroup>(c.get());
             if (!cg || !cg->enabled() || cg->IsDestroyPending()) continue;
             if (!f(*cg)) return;
             stop = stop || cg->ignoreParentGroups();

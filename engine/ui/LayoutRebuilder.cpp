@@ -1,9 +1,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
@@ -13,34 +12,23 @@ namespace engine {
 
 namespace {
 
-// The pass visits every node of every UI tree each frame, and most components are neither
-// elements nor controllers: whether a component's type is one is remembered per type, so only
-// those that are get cast.
-template <class I>
-I* As(Component* c) {
-    thread_local std::unordered_map<const std::type_info*, bool> isI;
-    const std::type_info* type = &typeid(*c);
-    auto it = isI.find(type);
-    if (it == isI.end()) it = isI.emplace(type, dynamic_cast<I*>(c) != nullptr).first;
-    return it->second ? dynamic_cast<I*>(c) : nullptr;
-}
-
 template <class I>
 std::vector<I*> Enabled(GameObject* go) {
     std::vector<I*> out;
     for (const auto& c : go->components())
         if (c->enabled() && !c->IsDestroyPending())
-            if (auto* i = As<I>(c.get())) out.push_back(i);
+            if (auto* i = CachedCast<I>(c.get())) out.push_back(i);
     return out;
 }
 
 void GatherInput(GameObject* go, int axis) {
     if (!go->activeInHierarchy()) return;
     for (Transform* c : go->transform().children()) GatherInput(c->gameObject(), axis);
-    // Visited on every node of every frame: no list is made for the elements.
+    // Visited on every node of every frame: no list is made for the elements, and the casts
+    // remember their answer per type.
     for (const auto& c : go->components()) {
         if (!c->enabled() || c->IsDestroyPending()) continue;
-        auto* e = As<ILayoutElement>(c.get());
+        auto* e = CachedCast<ILayoutElement>(c.get());
         if (!e) continue;
         if (axis == 0)
             e->CalculateLayoutInputHorizontal();
@@ -64,7 +52,7 @@ void ApplyControllers(GameObject* go, int axis) {
 }
 
 void SyncTree(GameObject* go) {
-    if (auto* rt = go->GetComponent<RectTransform>()) rt->SyncTransform();
+    if (auto* rt = FindCachedComponent<RectTransform>(*go)) rt->SyncTransform();
     for (Transform* c : go->transform().children()) SyncTree(c->gameObject());
 }
 

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 RectTransform* RectTransform::Of(GameObject* go) {
-    if (auto* rt = go->GetComponent<RectTransform>()) return rt;
+    if (auto* rt = FindCachedComponent<RectTransform>(*go)) return rt;
     return go->AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject()->parent();
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    return p ? FindCachedComponent<RectTransform>(*p) : nullptr;
 }
 
 Vector2 RectTransform::ParentSize() const {

@@ -1,0 +1,77 @@
+#pragma once
+// Casts a component to a class or interface, remembering per dynamic type what the cast gave.
+// The UI passes ask every component of every node each frame whether it is a layout element,
+// a canvas group or a rect transform; a dynamic_cast that walks the class graph each time was
+// the largest cost of a frame with a HUD.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+namespace detail {
+
+// Where T sits inside a component of one dynamic type, or that it does not. No engine or game
+// class inherits virtually, so the place is the same for every object of that type.
+struct CastAnswer {
+    bool is = false;
+    std::ptrdiff_t offset = 0;
+};
+
+template <class T>
+class CastAnswers {
+  public:
+    const CastAnswer& For(Component* c) {
+        const std::type_info* type = &typeid(*c);
+        Slot& slot = slots_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+        if (slot.type == type) return slot.answer;
+        auto it = all_.find(type);
+        if (it == all_.end()) {
+            CastAnswer answer;
+            if (T* t = dynamic_cast<T*>(c)) {
+                answer.is = true;
+                answer.offset = reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(c);
+            }
+            it = all_.emplace(type, answer).first;
+        }
+        slot = {type, it->second};
+        return slot.answer;
+    }
+
+  private:
+    static constexpr std::size_t kSlots = 64;
+    struct Slot {
+        const std::type_info* type = nullptr;
+        CastAnswer answer;
+    };
+    std::array<Slot, kSlots> slots_{};
+    std::unordered_map<const std::type_info*, CastAnswer> all_;
+};
+
+}  // namespace detail
+
+template <class T>
+T* CachedCast(Component* c) {
+    static_assert(std::is_polymorphic_v<T>);
+    if (!c) return nullptr;
+    thread_local detail::CastAnswers<T> answers;
+    const detail::CastAnswer& answer = answers.For(c);
+    if (!answer.is) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + answer.offset);
+}
+
+// The first live component of type T on `go`, as GameObject::GetComponent finds it.
+template <class T>
+T* FindCachedComponent(const GameObject& go) {
+    for (const auto& c : go.components())
+        if (!c->IsDestroyPending())
+            if (T* t = CachedCast<T>(c.get())) return t;
+    return nullptr;
+}
+
+}  // namespace engine

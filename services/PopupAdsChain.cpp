@@ -16,6 +16,7 @@
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/popups/PopupPreventClickManager.h"
 #include "framework/popups/PopupUICtrl.h"
+#include "framework/popups/ReferencePopup.h"
 #include "services/AdRewardFlow.h"
 #include "services/GoogleAdsManager.h"
 #include "state/GD_AdsChain.h"
@@ -124,9 +125,7 @@ engine::GameObject* PopupAdsChain::Build(engine::GameObject* parent) {
     popup->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
     popup->prfAdsChainRow =
         std::make_shared<engine::Prefab>("AdsChainRow.prefab", &AdsChainRow::Build);
-    auto* close = ButtonPrefabs::MakeButton<KlButton>("BtnClose", panel, {1, 1}, {-40, -40},
-                                                      {64, 64}, {0.7f, 0.3f, 0.25f, 1}, "X");
-    close->gameObject()->AddComponent<ButtonClosePopup>();
+    ReferencePopup::AddCloseButton(panel);
     return root;
 }
 

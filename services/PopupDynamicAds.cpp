@@ -9,6 +9,7 @@
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/popups/PopupPreventClickManager.h"
 #include "framework/popups/PopupUICtrl.h"
+#include "framework/popups/ReferencePopup.h"
 #include "framework/resources/ResourcePrefabs.h"
 #include "services/AdRewardFlow.h"
 #include "services/GoogleAdsManager.h"
@@ -70,9 +71,7 @@ engine::GameObject* PopupDynamicAds::Build(engine::GameObject* parent) {
     popup->resourceFrame3 = engine::Ref<ResourceFrame3>(frame->GetComponent<ResourceFrame3>());
     popup->btnWatchAds = engine::Ref<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(
         "BtnWatchAds", panel, {0.5f, 0}, {0, 80}, {280, 84}, {0.2f, 0.65f, 0.3f, 1}, "Watch"));
-    auto* close = ButtonPrefabs::MakeButton<KlButton>("BtnClose", panel, {1, 1}, {-40, -40},
-                                                      {64, 64}, {0.7f, 0.3f, 0.25f, 1}, "X");
-    close->gameObject()->AddComponent<ButtonClosePopup>();
+    ReferencePopup::AddCloseButton(panel);
     return root;
 }
 

@@ -14,6 +14,7 @@
 #include "framework/buttons/KlButton.h"
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/popups/PopupPreventClickManager.h"
+#include "framework/popups/ReferencePopup.h"
 #include "framework/wheel/WheelPrefabs.h"
 #include "services/AdRewardFlow.h"
 #include "services/GoogleAdsManager.h"
@@ -172,9 +173,7 @@ engine::GameObject* PopupLuckyWheel::Build(engine::GameObject* parent) {
         UiNodes::Label("Text", remained->gameObject(), "", 32, engine::Color::white()));
     popup->btnStartSpin = engine::Ref<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(
         "BtnStartSpin", panel, {0.5f, 0}, {0, 90}, {300, 96}, {0.2f, 0.65f, 0.3f, 1}, "SPIN"));
-    auto* close = ButtonPrefabs::MakeButton<KlButton>("BtnClose", panel, {1, 1}, {-40, -40},
-                                                      {64, 64}, {0.7f, 0.3f, 0.25f, 1}, "X");
-    close->gameObject()->AddComponent<ButtonClosePopup>();
+    ReferencePopup::AddCloseButton(panel);
     popup->OnCreated();
     return root;
 }

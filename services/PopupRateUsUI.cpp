@@ -6,6 +6,7 @@
 #include "framework/buttons/KlButton.h"
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/popups/PopupUICtrl.h"
+#include "framework/popups/ReferencePopup.h"
 
 namespace ramparion {
 
@@ -68,8 +69,7 @@ engine::GameObject* PopupRateUsUI::Build(engine::GameObject* parent) {
         star->ShowEmpty();
         popup->stars.emplace_back(star);
     }
-    popup->btnClose = engine::Ref<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(
-        "BtnClose", panel, {1, 1}, {-40, -40}, {64, 64}, {0.7f, 0.3f, 0.25f, 1}, "X"));
+    popup->btnClose = engine::Ref<engine::Button>(ReferencePopup::AddCloseButton(panel, false));
     return root;
 }
 

@@ -3,6 +3,7 @@
 // canvas, so a screen laid out for the reference fits any window.
 #include <string>
 
+#include "engine/ui/Button.h"
 #include "framework/popups/PopupUICtrl.h"
 
 namespace ramparion {
@@ -13,6 +14,8 @@ class ReferencePopup {
     static constexpr float kHeight = 1080;
 
     static PopupUICtrl* Show(const std::string& address);
+    // The "X" in the top right corner of a popup's panel; with `closes` it closes the popup.
+    static engine::Button* AddCloseButton(engine::GameObject* panel, bool closes = true);
     // The content's component of type T, or null.
     template <class T>
     static T* ContentOf(PopupUICtrl* popup) {

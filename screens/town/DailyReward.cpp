@@ -12,6 +12,7 @@
 #include "framework/buttons/ButtonPrefabs.h"
 #include "framework/buttons/KlButton.h"
 #include "framework/popups/PopupPrefabs.h"
+#include "framework/popups/ReferencePopup.h"
 #include "services/AdRewardFlow.h"
 #include "state/GD_DailyReward.h"
 #include "state/GD_Inventory.h"
@@ -106,9 +107,7 @@ engine::GameObject* DailyReward::Build(engine::GameObject* parent) {
         engine::GameObject* tile = DailyRewardItem::Build(row->gameObject(), day, frames);
         popup->DailyRewardItems.emplace_back(tile->GetComponent<DailyRewardItem>());
     }
-    auto* close = ButtonPrefabs::MakeButton<KlButton>("BtnClose", panel, {1, 1}, {-40, -40},
-                                                      {64, 64}, {0.7f, 0.3f, 0.25f, 1}, "X");
-    close->gameObject()->AddComponent<ButtonClosePopup>();
+    ReferencePopup::AddCloseButton(panel);
     return root;
 }
 

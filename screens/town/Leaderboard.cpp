@@ -11,6 +11,7 @@
 #include "framework/buttons/ButtonPrefabs.h"
 #include "framework/buttons/KlButton.h"
 #include "framework/popups/PopupPrefabs.h"
+#include "framework/popups/ReferencePopup.h"
 #include "framework/ui/UiNodes.h"
 #include "state/GD_Player.h"
 
@@ -104,9 +105,7 @@ engine::GameObject* Leaderboard::Build(engine::GameObject* parent) {
         std::make_shared<engine::Prefab>("LeaderboardRow.prefab", &LeaderboardRow::Build);
     auto* self = LeaderboardRow::Build(panel);
     board->selfRow = engine::Ref<engine::GameObject>(self);
-    auto* close = ButtonPrefabs::MakeButton<KlButton>("BtnClose", panel, {1, 1}, {-40, -40},
-                                                      {64, 64}, {0.7f, 0.3f, 0.25f, 1}, "X");
-    close->gameObject()->AddComponent<ButtonClosePopup>();
+    ReferencePopup::AddCloseButton(panel);
     board->OnCreated();
     return root;
 }

@@ -139,8 +139,8 @@ TEST_F(AdsChainTest, WithAdRemovalTheRewardComesWithoutAnAdAfterHalfASecond) {
     EXPECT_FALSE(AdOnScreen());
     EXPECT_EQ(Owned(kGold), 100);
     EXPECT_EQ(BlockerCount(), 0);
-    EXPECT_TRUE(CanTapRow(2) || !driver.WhyNotTappable(driver.Find(Row(2) + "/BtnAds")).empty());
     EXPECT_TRUE(driver.Get<AdsChainRow>(Row(2))->CanClaim());
+    EXPECT_TRUE(driver.Get<AdsChainRow>(Row(1))->IsClaimed());
 }
 
 TEST_F(AdsChainTest, WithoutALoadedAdNothingIsClaimed) {
@@ -211,10 +211,10 @@ class LuckyWheelTest : public AdRewardPopupsTest {
 };
 
 TEST_F(LuckyWheelTest, SlotsShowTodaysPrizesAndOnlyGoldScales) {
-    GD_Player::Instance().MaxGoldCollected = 400;
+    GD_Player::Instance().MaxGoldCollected = 1000;
     PopupLuckyWheel* wheel = Open();
     using R = GameData::Resource;
-    const std::vector<GameData::Resource> prizes = {R(kGold, 500),   R(kDiamond, 7), R(kRock, 20),
+    const std::vector<GameData::Resource> prizes = {R(kGold, 1000),  R(kDiamond, 7), R(kRock, 20),
                                                     R(4, 900),       R(kGold, 2000), R(5, 90),
                                                     R(kDiamond, 30), R(kRock, 60)};
     EXPECT_EQ(wheel->resources, prizes);
@@ -223,6 +223,12 @@ TEST_F(LuckyWheelTest, SlotsShowTodaysPrizesAndOnlyGoldScales) {
     EXPECT_EQ(wheel->spinSlots[4]->txtAmount->text(), "2,000");
     EXPECT_EQ(wheel->txtRemaningSpins->text(), "Remained today: 6");
     EXPECT_TRUE(wheel->spinSlots[0]->HoldsPicture());
+}
+
+TEST_F(LuckyWheelTest, APlayerWithoutABattleWinsTheDrawnGold) {
+    PopupLuckyWheel* wheel = Open();
+    EXPECT_EQ(wheel->resources[0], GameData::Resource(kGold, 500));
+    EXPECT_EQ(wheel->resources[4], GameData::Resource(kGold, 1000));
 }
 
 TEST_F(LuckyWheelTest, SpinsDownToTheQuotaWithTheButtonOffDuringEachSpin) {

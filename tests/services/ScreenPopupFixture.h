@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/config/GameConfig.h"
 #include "engine/assets/AssetRegistry.h"
@@ -50,6 +51,15 @@ class ScreenPopupFixture : public StateFixture {
         PopupManager::Instance().Initialize(
             registry.LoadAssetAsync<engine::Prefab>(PopupPrefabs::kPopupWrapper)
                 .WaitForCompletion());
+        // Every resource row names a picture, as the widgets load them.
+        std::vector<ResourceSO::Row> resources;
+        for (int32_t id = 1; id <= 5; ++id) {
+            ResourceSO::Row row;
+            row.Id = id;
+            row.Image = "Assets/Textures/GUI/Resource" + std::to_string(id) + ".png";
+            resources.push_back(row);
+        }
+        tables->ResourceSO.SetRows(resources);
         GameConfig::Instance().Init(nullptr);
         GD_Player::Instance().LoadFromDb();
         GD_Inventory::Instance().LoadFromDb();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -130,7 +131,8 @@ const DayCase kDays[] = {
     {"NextDay", 3, 10, {{0, 1}}, 1, false, {2}, 2, {1}},
     {"ThreeSkippedDaysDelayOnly", 3, 10, {{0, 1}}, 4, false, {2}, 2, {1}},
     {"SecondClaimNextDay", 3, 10, {{0, 1}, {1, 2}}, 1, false, {2}, 0, {1, 2}},
-    // Midnight of 28 March to midnight of 29 March is 23 hours: no whole day has passed.
+    // Midnight of 28 March (winter time) to midnight of 29 March read in summer time is 23 hours:
+    // no whole day has passed.
     {"ShortClockChangeNightCountsNoDay", 3, 28, {{0, 1}}, 1, false, {1}, 0, {1}},
     {"DayAfterTheClockChange", 3, 28, {{0, 1}}, 2, false, {2}, 2, {1}},
     {"CycleDoneUntilTheNextStart",
@@ -191,7 +193,7 @@ TEST_F(DailyRewardTest, DaySevenPaysRewardsOfOneResourceAsOneEntry) {
     for (auto& day : GD_DailyReward::Instance().Days)
         if (day.Day < 7) day.IsClaimed = true;
     GD_DailyReward::Instance().DateClaimed = GD_DailyReward::Instance().StartDate;
-    SetDay(2026, 3, 10, 1);
+    SetDay(2026, 3, 10, 6);
     Open();
     driver.Tap(Tile(7));
     driver.StepFrames(1);

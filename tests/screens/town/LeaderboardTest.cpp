@@ -164,6 +164,7 @@ TEST_F(LeaderboardTest, TheSelfRankPopupShowsOneRowAndClosesAfterTwoSeconds) {
 TEST_F(LeaderboardTest, PictureShowsRowsAndThePlayersGreenRow) {
     GD_Player::Instance().CurrentWave = 200;
     Leaderboard* board = Open();
+    driver.StepSeconds(0.5);  // the popup has faded in
     const int me = board->PlayerIndex();
     const engine::Vector2 mine = driver.CenterOf(RowAt(*board, me)->gameObject());
     const engine::Vector2 above = driver.CenterOf(RowAt(*board, me - 1)->gameObject());

@@ -26,6 +26,7 @@
 #include "screens/town/TownPrefabs.h"
 #include "services/AppLoading.h"
 #include "services/LoadingScene.h"
+#include "services/ServicePrefabs.h"
 
 namespace ramparion::app {
 
@@ -45,6 +46,7 @@ void RegisterBattleTemplates(engine::AssetRegistry& registry) {
     WeaponUpgradeSkillPrefabs::Register(registry, config.CharacterSkillSO);
     StrikePrefabs::Register(registry, config.CharacterSkillSO);
     TownPrefabs::Register(registry, config.TownBuildingSO);
+    ServicePrefabs::Register(registry);
 }
 
 engine::GameObject* MakeCanvas(const char* name, engine::GameObject* parent, int sortingOrder) {

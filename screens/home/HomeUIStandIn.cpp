@@ -1,11 +1,18 @@
 #include "screens/home/HomeUIStandIn.h"
 
+#include "data/config/GameConfig.h"
 #include "screens/home/BattleFollow.h"
+#include "services/AppUpdateManager.h"
+#include "services/FirebaseManager.h"
+#include "services/UIService.h"
 
 namespace ramparion {
 
 void HomeUIStandIn::Init() {
     SetGojWhenBattlePlaying(false, false);
+    // Every opening of the home screen checks for an update once the remote values are in.
+    AppUpdateManager::Instance().Init(&FirebaseManager::Instance().RemoteConfig(),
+                                      &GameConfig::Instance(), &UIService::Instance());
     gameManager_ = BattleFollow::Follow(
         this,
         [this](BattleMode mode, int32_t, bool) {

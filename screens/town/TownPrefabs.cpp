@@ -10,7 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ShapeRenderer.h"
 #include "screens/battlefield/BattlefieldPalette.h"
+#include "screens/town/DailyReward.h"
 #include "screens/town/GoldMine.h"
+#include "screens/town/Leaderboard.h"
+#include "screens/town/PopupSelfRank.h"
 #include "screens/town/StorageBuilding.h"
 #include "screens/town/TownBuildingManager.h"
 #include "screens/town/Worker.h"
@@ -73,6 +76,9 @@ void TownPrefabs::Register(engine::AssetRegistry& registry, const TownBuildingSO
             }
         }
     }
+    registry.RegisterPrefab(DailyReward::kAddress, &DailyReward::Build);
+    registry.RegisterPrefab(Leaderboard::kAddress, &Leaderboard::Build);
+    registry.RegisterPrefab(PopupSelfRank::kAddress, &PopupSelfRank::Build);
 }
 
 engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent,

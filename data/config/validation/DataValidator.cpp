@@ -1363,7 +1363,11 @@ void DataValidator::CheckRewards(std::vector<DataProblem>& out) const {
             resource(report, name, row.ResourceId);
             if (row.AmountMin < 0 || row.AmountMax < row.AmountMin)
                 report(name, "AmountMax", "the amount range is empty or negative");
-            if (row.MultiFactor < 1) report(name, "MultiFactor", "must be 1 or more");
+            // The wheel scales only gold by the player's best battle gold.
+            if (row.MultiFactor < 0)
+                report(name, "MultiFactor", "must be 0 or more");
+            else if (row.MultiFactor != 0 && row.ResourceId != 2)
+                report(name, "MultiFactor", "only a gold slot may have a MultiFactor");
         }
     }
     {

@@ -266,6 +266,12 @@ const SeededFault kFaults[] = {
     {"TutorialRowMissing", "TutorialSO", [](Json& rows) { rows.erase(8); }, "TutorialSO", "", ""},
     {"WheelSlotTwice", "LuckyWheelSlotSO", [](Json& rows) { rows[1]["Slot"] = 1; },
      "LuckyWheelSlotSO", "row 2", "Slot"},
+    // The wheel pays MultiFactor x the best battle gold: on a diamond slot that would be
+    // gold-sized.
+    {"WheelMultiFactorOnDiamond", "LuckyWheelSlotSO",
+     [](Json& rows) { rows[1]["MultiFactor"] = 1; }, "LuckyWheelSlotSO", "slot 2", "MultiFactor"},
+    {"WheelMultiFactorNegative", "LuckyWheelSlotSO",
+     [](Json& rows) { rows[0]["MultiFactor"] = -1; }, "LuckyWheelSlotSO", "slot 1", "MultiFactor"},
     {"DaySevenTooFewRows", "DailyRewardRowSO",
      [](Json& rows) {
          int kept = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/config/Define/Resource.h"
+#include "data/storage/DbHelper.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -85,8 +86,10 @@ void PopupAdsChain::GetReward() {
         return;
     }
     const GameData::Resource reward = widget->Resource();
-    GD_AdsChain::Instance().ClaimRow(rowClickGotReward, reward);
-    AdRewardFlow::Grant(reward);
+    DiskData::DbHelper::WriteTogether([&] {
+        GD_AdsChain::Instance().ClaimRow(rowClickGotReward, reward);
+        AdRewardFlow::Grant(reward);
+    });
     AdRewardFlow::ShowGotReward({reward}, true);
     widget->SetIsClaimed(true);
     widget->SetCanClaim(false);

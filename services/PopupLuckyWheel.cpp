@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "data/storage/DbHelper.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -132,8 +133,11 @@ void PopupLuckyWheel::StartSpin() {
 void PopupLuckyWheel::OnSpinCompleted() {
     GD_LuckyWheel& wheel = GD_LuckyWheel::Instance();
     pending_ = false;
-    if (resourceWin.ResourceId != 0) AdRewardFlow::Grant(resourceWin);
-    wheel.DecreaseRemainedQuota();
+    // The prize and the spin it used are stored together.
+    DiskData::DbHelper::WriteTogether([&] {
+        if (resourceWin.ResourceId != 0) AdRewardFlow::Grant(resourceWin);
+        wheel.DecreaseRemainedQuota();
+    });
     RefreshRemainedText();
     SetSpinButton(wheel.RemainedQuota > 0);
     AdRewardFlow::ShowGotReward({resourceWin}, true);

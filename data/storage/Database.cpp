@@ -17,8 +17,30 @@ size_t Database::CloseIdleSessions() {
 }
 
 void Database::Write(const std::function<void()>& fn) {
+    if (Session().Gathering()) {
+        fn();
+        return;
+    }
     WriteTransaction transaction(*this);
     fn();
+    transaction.Commit();
+}
+
+void Database::WriteTogether(const std::function<void()>& fn) {
+    if (Session().Gathering()) {
+        fn();
+        return;
+    }
+    WriteTransaction transaction(*this);
+    DbSession& session = Session();
+    session.SetGathering(true);
+    try {
+        fn();
+    } catch (...) {
+        session.SetGathering(false);
+        throw;
+    }
+    session.SetGathering(false);
     transaction.Commit();
 }
 

@@ -35,8 +35,12 @@ class Database {
     bool IsInTransaction() const { return Session().InTransaction(); }
 
     // Runs `fn` in one write transaction: commits when it returns, rolls back (rows in memory
-    // too) and rethrows when it throws. A second write on the same thread throws.
+    // too) and rethrows when it throws. A second write on the same thread throws, unless it runs
+    // inside WriteTogether.
     void Write(const std::function<void()>& fn);
+    // One write transaction that the writes inside `fn` on this thread join instead of being
+    // refused, so that a claim and its payment are stored together or not at all.
+    void WriteTogether(const std::function<void()>& fn);
 
     template <class T>
     std::vector<std::shared_ptr<T>> All() {

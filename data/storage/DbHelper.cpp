@@ -39,6 +39,11 @@ std::string DbHelper::BuildKey(std::string_view deviceId, std::string_view keyTe
     return key;
 }
 
+void DbHelper::WriteTogether(const std::function<void()>& fn) {
+    Database db = Database::Open(GetDbConfig());
+    db.WriteTogether(fn);
+}
+
 DbConfiguration DbHelper::GetDbConfig() {
     DbConfiguration config;
     config.Path = engine::DataDir() / FileName;

@@ -2,6 +2,7 @@
 // Builds the configuration of the player's database: the file in the data folder, the schema
 // version, the key made from this device's identifier, and the upgrade of older files.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ class DbHelper {
 
     // A new configuration on every call; the key is rebuilt each time, never stored.
     static DbConfiguration GetDbConfig();
+
+    // Runs `fn` as one write transaction of the player's database that the DAOs' writes inside
+    // it join: everything it stores lands together, or nothing does.
+    static void WriteTogether(const std::function<void()>& fn);
 
     // The identifier's first 32 characters, then as many characters of the key text, as UTF-8.
     static std::string BuildKey(std::string_view deviceId, std::string_view keyText);

@@ -52,6 +52,9 @@ class DbSession : public std::enable_shared_from_this<DbSession> {
     void Commit();
     void Rollback() noexcept;
     bool InTransaction() const { return inTransaction_; }
+    // Inside Database::WriteTogether: the writes on this session join its transaction.
+    bool Gathering() const { return inTransaction_ && gathering_; }
+    void SetGathering(bool gathering) { gathering_ = gathering; }
 
     DbConnection& Connection() { return *connection_; }
 
@@ -107,6 +110,7 @@ class DbSession : public std::enable_shared_from_this<DbSession> {
     std::unordered_map<Key, Entry, KeyHash> rows_;
     size_t pruneAt_ = 256;
     bool inTransaction_ = false;
+    bool gathering_ = false;
     // Rows read or added inside the transaction stay alive until it ends, so changes made to
     // them are written back even if the caller let go of them.
     std::vector<std::shared_ptr<DbObject>> pinned_;

@@ -6,6 +6,7 @@
 
 #include "data/config/DatabaseConfigManager.h"
 #include "data/config/Define/Resource.h"
+#include "data/storage/DbHelper.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/buttons/ButtonClosePopup.h"
@@ -77,8 +78,11 @@ void DailyReward::OnDayClick(int32_t day) {
         }
     }
     if (days.empty()) return;
-    GD_DailyReward::Instance().ClaimDay(days);
-    GD_Inventory::Instance().ChangeResouces(sums, true);
+    // The days and what they pay are stored together, or neither is.
+    DiskData::DbHelper::WriteTogether([&] {
+        GD_DailyReward::Instance().ClaimDay(days);
+        GD_Inventory::Instance().ChangeResouces(sums, true);
+    });
     AdRewardFlow::ShowGotReward(sums, false);
 }
 

@@ -280,6 +280,34 @@ TEST_F(DatabaseTest, NestedWriteThrowsAndOuterStillCommits) {
     EXPECT_EQ(other.Count<Character>(), 1);
 }
 
+// A claim and its payment, written by two objects of their own, land together or not at all.
+TEST_F(DatabaseTest, WritesInsideWriteTogetherJoinOneTransaction) {
+    {
+        Database claim = Database::Open(files.Config());
+        Database pay = Database::Open(files.Config());
+        db.WriteTogether([&] {
+            claim.Write([&] { claim.Add(NewCharacter(1, 0)); });
+            pay.Write([&] { pay.Add(NewCharacter(2, 1)); });
+            EXPECT_TRUE(db.IsInTransaction()) << "the inner writes commit nothing of their own";
+        });
+        EXPECT_FALSE(db.IsInTransaction());
+
+        EXPECT_THROW(db.WriteTogether([&] {
+            claim.Write([&] { claim.Add(NewCharacter(3, 2)); });
+            pay.Write([&] { throw std::runtime_error("the payment fails"); });
+        }),
+                     std::runtime_error);
+        EXPECT_FALSE(db.IsInTransaction());
+        EXPECT_EQ(db.Find<Character>(3), nullptr) << "the claim is rolled back with the payment";
+        // Outside it a second write on the thread is refused again.
+        db.Write([&] { EXPECT_THROW(claim.Write([] {}), InvalidOperationError); });
+    }
+    Database fresh = Reopen();
+    EXPECT_NE(fresh.Find<Character>(1), nullptr);
+    EXPECT_NE(fresh.Find<Character>(2), nullptr);
+    EXPECT_EQ(fresh.Find<Character>(3), nullptr);
+}
+
 TEST_F(DatabaseTest, ChangesOutsideWriteAreRefusedAndDiscarded) {
     db.Write([&] { db.Add(NewCharacter(1, 0)); });
     auto character = db.Find<Character>(1);

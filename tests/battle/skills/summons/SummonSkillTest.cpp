@@ -257,16 +257,24 @@ TEST_F(SummonSkillTest, ACastIsWantedForABossOrTheWallElseForEnoughMonsters) {
         return n;
     };
     EXPECT_EQ(passes(), 0) << "no monsters";
-    Standing({12, 0, 50});
+    // One grunt, four more 2 s later, a boss 4 s in.
+    std::vector<GameData::MonsterSpawnUnit> wave{{kGrunt, 1, 0}};
+    for (int i = 0; i < 4; ++i) wave.push_back({kGrunt, 1, 2});
+    wave.push_back({kBoss, 1, 4});
+    CacheWave(1, wave);
+    spawner->StartSpawnMonsters(1, 0);
+    StepUntil([&] { return spawner->NumAliveMonsters() == 1; }, 1);
     const int one = passes();
     EXPECT_GT(one, 0);
     EXPECT_LT(one, 200);
-    for (int i = 0; i < 4; ++i) Standing({12, 0, 52.0f - i});
+    StepUntil([&] { return spawner->NumAliveMonsters() == 5; }, 3);
     EXPECT_EQ(passes(), 200) << "five alive";
-    KillAllAlive();
-    app.Step();
-    Spawn(kBoss, {12, 0, 50});
-    EXPECT_EQ(passes(), 200);
+    StepUntil([&] { return spawner->BossMonsterExists(); }, 3);
+    std::vector<engine::Ref<MonsterController>> alive = spawner->AliveMonsters();
+    for (const auto& m : alive)
+        if (m && !m->IsBoss()) Kill(m.get());
+    ASSERT_EQ(spawner->NumAliveMonsters(), 1);
+    EXPECT_EQ(passes(), 200) << "a boss alone";
 }
 
 TEST_F(SummonSkillTest, UnitsInheritTheSummonersMeleeUpgrades) {

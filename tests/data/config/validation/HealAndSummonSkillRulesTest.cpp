@@ -69,9 +69,13 @@ class BrokenHealAndSummonRows : public HealAndSummonSkillRulesTest,
 TEST_P(BrokenHealAndSummonRows, AreRefusedWithTheirTableRowAndId) {
     GetParam().edit(*this);
     EXPECT_EQ(Problems(), std::vector<std::string>{GetParam().line});
+    // The whole validator reports it too, with the file line before the row.
     std::vector<DataProblem> all = validator.Validate();
-    EXPECT_TRUE(std::any_of(all.begin(), all.end(),
-                            [&](const DataProblem& p) { return p.ToString() == GetParam().line; }));
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](DataProblem p) {
+        if (const auto at = p.row.find(", row "); p.row.starts_with("line ") && at != p.row.npos)
+            p.row = p.row.substr(at + 2);
+        return p.ToString() == GetParam().line;
+    }));
 }
 
 const BrokenRow kBrokenRows[] = {

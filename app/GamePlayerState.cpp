@@ -42,6 +42,12 @@ std::optional<std::vector<int32_t>> GamePlayerState::CharacterSkills(int32_t cha
     return std::nullopt;
 }
 
+std::optional<GameData::Character> GamePlayerState::CharacterRecord(int32_t characterId) const {
+    for (const GameData::Character& c : GD_Character::Instance().Characters)
+        if (c.Id == characterId) return c;
+    return std::nullopt;
+}
+
 GamePlayerState& GamePlayerState::Shared() {
     static GamePlayerState state;
     return state;

@@ -11,6 +11,7 @@ class GamePlayerState : public IBattlePlayerState {
     float TempleSkillValue(const std::string& name) const override;
     const GameData::MonsterInLab& MonsterInLab(int32_t monsterId) const override;
     std::optional<std::vector<int32_t>> CharacterSkills(int32_t characterId) const override;
+    std::optional<GameData::Character> CharacterRecord(int32_t characterId) const override;
 
     // The one instance, registered as the current source when the game scene is built.
     static GamePlayerState& Shared();

@@ -7,6 +7,7 @@
 #include "battle/characters/CharacterPrefabs.h"
 #include "battle/monsters/MonsterPrefabs.h"
 #include "battle/rewards/ResourceCollectManager.h"
+#include "battle/skills/recovery/RecoverySkillPrefabs.h"
 #include "battle/skills/strikes/StrikePrefabs.h"
 #include "battle/skills/weapons/WeaponUpgradeSkillPrefabs.h"
 #include "data/config/DatabaseConfigManager.h"
@@ -45,6 +46,7 @@ void RegisterBattleTemplates(engine::AssetRegistry& registry) {
     AreaSkillPrefabs::Register(registry, config.CharacterSkillSO);
     WeaponUpgradeSkillPrefabs::Register(registry, config.CharacterSkillSO);
     StrikePrefabs::Register(registry, config.CharacterSkillSO);
+    RecoverySkillPrefabs::Register(registry, config.CharacterSkillSO);
     TownPrefabs::Register(registry, config.TownBuildingSO);
     ServicePrefabs::Register(registry);
 }

@@ -1,13 +1,14 @@
 #pragma once
 // What the battle reads of the player's progress (learned player and temple skills, the monster
-// lab, the owned characters' skill lists) without depending on the player state: the game data
-// registers an implementation as the current source.
+// lab, the owned characters' records and skill lists) without depending on the player state: the
+// game data registers an implementation as the current source.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "state/records/Character.h"
 #include "state/records/MonsterInLab.h"
 
 namespace ramparion {
@@ -25,6 +26,9 @@ class IBattlePlayerState {
     // Unlocked skill ids of the first owned character with this id, in stored order; none when
     // the player owns no such character.
     virtual std::optional<std::vector<int32_t>> CharacterSkills(int32_t characterId) const = 0;
+    // A copy of the first owned character with this id (its level, stats and skills); none when
+    // the player owns no such character.
+    virtual std::optional<GameData::Character> CharacterRecord(int32_t characterId) const = 0;
 
     // The registered source; throws std::logic_error when none is registered.
     static const IBattlePlayerState& Current() {

@@ -33,6 +33,9 @@ class BenchPlayerState : public IBattlePlayerState {
     std::optional<std::vector<int32_t>> CharacterSkills(int32_t) const override {
         return std::nullopt;
     }
+    std::optional<GameData::Character> CharacterRecord(int32_t) const override {
+        return std::nullopt;
+    }
 
     std::map<std::string, float> values;
     GameData::MonsterInLab lab;

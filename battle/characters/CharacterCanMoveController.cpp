@@ -97,6 +97,8 @@ void CharacterCanMoveController::Init(const GameData::Character& record,
         gm->OnBattleEnd.Add([this](Define::BattleEndStatus s, BattleMode m, int32_t l,
                                    bool r) { OnBattleEnd(s, m, l, r); },
                             this);
+        // A unit summoned into a running battle has missed its start: it takes the lane now.
+        if (gm->BattleState() == BattleState::GoingOn) SetLaneBorders(gm->battleMode);
     }
     isInitialized_ = true;
 }
@@ -370,6 +372,10 @@ void CharacterCanMoveController::OnBattleStart(BattleMode battleMode, int32_t, b
     ApplyPassiveWeaponUpgrades();
     CastOnStartActiveSkill();
     if (CharacterType == Define::CharacterType::Leader) ResetHPBar();
+    SetLaneBorders(battleMode);
+}
+
+void CharacterCanMoveController::SetLaneBorders(BattleMode battleMode) {
     movementModule_->ClearMoveBorders();
     movementModule_->SetMoveBorders(
         {{MoveDirection::Left, kBorderLeft},

@@ -106,6 +106,7 @@ class CharacterCanMoveController : public CharacterCanAttackController {
     void AttackRange_OnEnter(BaseCharacterController* enemy);
     void AttackRange_OnDieOrExit(BaseCharacterController* enemy);
     void OnBattleStart(BattleMode battleMode, int32_t battleLevel, bool isReplay);
+    void SetLaneBorders(BattleMode battleMode);
     void OnBattleEnd(Define::BattleEndStatus status, BattleMode battleMode, int32_t battleLevel,
                      bool isReplay);
 

@@ -4,7 +4,9 @@
 
 #include "battle/skills/areas/AreaSkillClasses.h"
 #include "battle/skills/boosts/AttributeBoostSkillClasses.h"
+#include "battle/skills/recovery/RecoverySkillClasses.h"
 #include "battle/skills/strikes/StrikeSkillClasses.h"
+#include "battle/skills/summons/SummonSkillClasses.h"
 #include "battle/skills/weapons/WeaponUpgradeSkillClasses.h"
 
 namespace ramparion {
@@ -23,6 +25,8 @@ void AddSkillClasses(SkillTable& table) {
     AddWeaponUpgradeSkillClasses(table);
     AddStrikeSkillClasses(table);
     AddAttributeBoostSkillClasses(table);
+    AddRecoverySkillClasses(table);
+    AddSummonSkillClasses(table);
 }
 
 }  // namespace ramparion

@@ -44,11 +44,17 @@ class FakePlayerState : public IBattlePlayerState {
         if (it == skills.end()) return std::nullopt;
         return it->second;
     }
+    std::optional<GameData::Character> CharacterRecord(int32_t characterId) const override {
+        auto it = characters.find(characterId);
+        if (it == characters.end()) return std::nullopt;
+        return it->second;
+    }
 
     std::map<std::string, float> player;
     std::map<std::string, float> temple;
     std::map<int32_t, GameData::MonsterInLab> lab;
     std::map<int32_t, std::vector<int32_t>> skills;
+    std::map<int32_t, GameData::Character> characters;
 
   private:
     static float Get(const std::map<std::string, float>& m, const std::string& name) {

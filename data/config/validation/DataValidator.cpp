@@ -29,6 +29,7 @@
 #include "data/config/TutorialEnum.h"
 #include "data/config/validation/AreaSkillRules.h"
 #include "data/config/validation/AttributeBoostSkillRules.h"
+#include "data/config/validation/HealAndSummonSkillRules.h"
 #include "data/config/validation/LevelUpPriceRule.h"
 #include "data/config/validation/SettingsRule.h"
 #include "data/config/validation/SkillValueBook.h"
@@ -280,9 +281,6 @@ const std::map<int32_t, int32_t>& AddonBases() {
 const std::set<int32_t> kTimedSkills = {1, 7, 44, 75, 85, 86, 119, 8, 105};
 const std::set<int32_t> kCastleHPSkills = {16, 17};
 const std::set<int32_t> kAimedAreaSkills = {9, 19, 24, 25, 30, 35, 37, 94};
-const std::set<int32_t> kSummonSkills = {50, 56, 61, 66, 80, 120};
-const std::map<int32_t, int32_t> kNeverdieAddons = {{71, 66}, {84, 80}};
-const std::set<int32_t> kHealSkills = {43, 111, 130};
 const std::set<int32_t> kResourceBonusSkills = {99, 100, 123, 124};
 const std::set<int32_t> kWeaponUpgradeSkills = {11,  13, 22, 33, 42, 95,  113, 115,
                                                 117, 55, 67, 70, 82, 102, 103};
@@ -292,8 +290,6 @@ const std::set<int32_t> kUnbuiltSkills = {72, 73, 74};
 const std::set<int32_t> kPassiveBoostSkills = {
     2,  4,  5,  6,  12, 14, 18,  23,  29,  31,  36,  40,  45,  46,  49,  51,  52,  54,  57,  58, 60,
     62, 63, 68, 81, 87, 89, 101, 106, 108, 110, 112, 114, 116, 118, 121, 126, 127, 128, 129, 133};
-
-constexpr float kImmortalLifetime = 3600;
 
 std::vector<std::string> Placeholders(const std::string& text) {
     std::vector<std::string> keys;
@@ -486,6 +482,8 @@ std::vector<DataProblem> DataValidator::Validate() const {
     CheckSkills(out);
     CheckSkillValues(out);
     CheckAttributeBoostSkillRows(*tables_, SkillValuesWithAddons(*tables_), out);
+    CheckHealAndSummonSkillRows(*tables_, OwnSkillValues(*tables_), SkillValuesWithAddons(*tables_),
+                                out);
     CheckBandTables(out);
     CheckMonsters(out);
     CheckWaves(out);
@@ -701,17 +699,6 @@ void DataValidator::CheckSkillValues(std::vector<DataProblem>& out) const {
         if (kCastleHPSkills.contains(skill.Id) &&
             (!has("HPThres") || value("HPThres") <= 0 || value("HPThres") >= 100))
             skillReport(name, "HPThres", "a castle-HP skill needs HPThres between 0 and 100");
-        if (kSummonSkills.contains(skill.Id)) {
-            if (value("SummoneeCount") < 1)
-                skillReport(name, "SummoneeCount",
-                            "a summon skill needs SummoneeCount of 1 or more");
-            if (value("Lifetime") <= 0)
-                skillReport(name, "Lifetime", "a summon skill needs a Lifetime above 0");
-        }
-        if (kHealSkills.contains(skill.Id) && value("HPRel") <= 0)
-            skillReport(name, "HPRel", "a heal needs HPRel above 0");
-        if (kResourceBonusSkills.contains(skill.Id) && !has("Gold") && !has("EXP"))
-            skillReport(name, "Gold", "a resource bonus needs Gold or EXP");
         if ((skill.Id == 105 || skill.Id == 109) && value("AoERadius") <= 0)
             skillReport(name, "AoERadius", "the strike needs AoERadius above 0");
         // Side effects of casts and hits are timed; each needs its own duration or "Duration".
@@ -730,19 +717,6 @@ void DataValidator::CheckSkillValues(std::vector<DataProblem>& out) const {
                 skillReport(name, "Desc", "{" + key + "} has no value row of this skill");
     }
     CheckAreaSkillRows(tables_->CharacterSkillSO, own, skillReport);
-    for (const auto& pair : kNeverdieAddons) {
-        // Plain names: clang 14 cannot capture structured bindings in a lambda.
-        const auto addon = pair.first;
-        const auto base = pair.second;
-        auto it = std::find_if(skills.begin(), skills.end(),
-                               [&](const auto& s) { return s.Id == addon; });
-        if (it == skills.end()) continue;
-        double lifetime = own[base]["Lifetime"] + own[addon]["Lifetime"];
-        if (lifetime <= kImmortalLifetime)
-            skillReport(IdName(static_cast<size_t>(it - skills.begin()), addon), "Lifetime",
-                        "with skill " + std::to_string(base) + " the Lifetime is " +
-                            NumberText(lifetime) + "; it must pass 3600 to never die");
-    }
 }
 
 // ---------------------------------------------------------------- level bands
@@ -1498,11 +1472,16 @@ void DataValidator::CheckShopAndNames(std::vector<DataProblem>& out) const {
 
 // ---------------------------------------------------------------- skill values with add-ons
 
-SkillValueBook SkillValuesWithAddons(const ConfigTables& tables) {
+SkillValueBook OwnSkillValues(const ConfigTables& tables) {
     SkillValueBook own;
     for (const auto& row : tables.CharacterSkillValueSO.Rows())
         if (std::optional<double> value = ParseNumber(row.Value))
             own[row.SkillId][row.Key] = *value;
+    return own;
+}
+
+SkillValueBook SkillValuesWithAddons(const ConfigTables& tables) {
+    SkillValueBook own = OwnSkillValues(tables);
     SkillValueBook full = own;
     for (const auto& [addon, base] : AddonBases())
         for (const auto& [key, value] : own[addon]) full[base][key] += value;

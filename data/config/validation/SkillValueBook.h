@@ -14,6 +14,8 @@ namespace ramparion {
 using SkillValueBook = std::map<int32_t, std::map<std::string, double>>;
 
 SkillValueBook SkillValuesWithAddons(const ConfigTables& tables);
+// Each skill's own value rows alone.
+SkillValueBook OwnSkillValues(const ConfigTables& tables);
 
 // The attributes skill boosts are made of, in the order the skills generate them.
 const std::vector<std::string>& CommonBoostAttributes();

@@ -10,6 +10,7 @@
 #include "battle/bullets/BulletPrefabs.h"
 #include "battle/characters/CharacterCanMoveController.h"
 #include "battle/characters/CharacterPrefabs.h"
+#include "battle/controllers/CharacterNotAttackController.h"
 #include "battle/controllers/CharacterNotMoveController.h"
 #include "battle/skills/strikes/StrikePrefabs.h"
 #include "battle/skills/weapons/WeaponUpgradeSkillPrefabs.h"
@@ -74,6 +75,39 @@ class SkillScene : public SpawnScene {
         auto* unit = go->GetComponent<CharacterNotMoveController>();
         unit->Init(Record(id, type), type);
         return unit;
+    }
+
+    // Replaces one value row of a skill (adds it when missing; an empty value drops it).
+    void SetValue(int32_t skillId, const std::string& key, const std::string& value) {
+        std::vector<CharacterSkillValueSORow> rows = Config().CharacterSkillValueSO.Rows();
+        std::erase_if(rows, [&](const auto& r) { return r.SkillId == skillId && r.Key == key; });
+        if (!value.empty()) {
+            CharacterSkillValueSORow row;
+            row.SkillId = skillId;
+            row.Key = key;
+            row.Value = value;
+            rows.push_back(row);
+        }
+        Config().CharacterSkillValueSO.SetRows(rows);
+    }
+
+    // Any hero or tower of the table on a castle place, attacking or not, owned with these skills.
+    BaseCharacterController* OnPlace(int32_t id, std::vector<int32_t> skills,
+                                     engine::Vector3 at = {12.4f, 0, 31.5f}) {
+        const Define::CharacterType type = Config().CharacterSO.GetById(id).Type;
+        GameData::Character record = Record(id, type);
+        record.Skills = skills;
+        state.skills[id] = std::move(skills);
+        state.characters[id] = record;
+        engine::GameObject* go = CharacterPrefabs::BuildStationary(id, nullptr);
+        go->transform().SetPosition(at);
+        if (auto* still = go->GetComponent<CharacterNotAttackController>()) {
+            still->Init(record, type);
+            return still;
+        }
+        auto* shooter = go->GetComponent<CharacterNotMoveController>();
+        shooter->Init(record, type);
+        return shooter;
     }
 
     // A leader (with its skills) or a summoned unit (with none) walking out from `at`.

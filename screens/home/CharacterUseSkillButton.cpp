@@ -117,9 +117,13 @@ bool CharacterUseSkillButton::Equals(const engine::GameObject* goj) const {
     return character && goj && character->gameObject() == goj;
 }
 
-BaseSkillController* CharacterUseSkillButton::Skill() const {
+SkillManagerModule* CharacterUseSkillButton::Skills() const {
     BaseCharacterController* character = characterController.get();
-    SkillManagerModule* skills = character ? character->SkillManagerModule() : nullptr;
+    return character ? character->SkillManagerModule() : nullptr;
+}
+
+BaseSkillController* CharacterUseSkillButton::Skill() const {
+    SkillManagerModule* skills = Skills();
     BaseSkillController* skill =
         skills ? skills->FindSkill(static_cast<Define::CharacterSkill>(skillId)) : nullptr;
     if (!skill) return nullptr;
@@ -140,9 +144,10 @@ float CharacterUseSkillButton::GetRadiusForAim() const {
 void CharacterUseSkillButton::OnClick() {
     BattleAutoUI* autoUi = AutoUI();
     SelectToCastSkill* surface = selectToCastSkill.get();
+    // An AutoActive button has no tap handler; a call from elsewhere is refused the same way.
+    if (skillActivateType != AT::Active) return;
     if ((autoUi && autoUi->IsAuto()) || isCountdowning || (surface && surface->IsUsing)) return;
-    BaseCharacterController* character = characterController.get();
-    SkillManagerModule* skills = character ? character->SkillManagerModule() : nullptr;
+    SkillManagerModule* skills = Skills();
     if (!skills) return;
     switch (skillActivateSubType) {
         case AST::Direct:
@@ -167,9 +172,7 @@ void CharacterUseSkillButton::OnClick() {
 void CharacterUseSkillButton::OnSelectedPositionToCastSkill(engine::Vector3 position) {
     if (BattleSpeedUI* speed = Speed()) speed->ResumeGameSpeed();
     if (SelectToCastSkill* surface = selectToCastSkill.get()) surface->OnSelected.Remove(this);
-    BaseCharacterController* character = characterController.get();
-    if (SkillManagerModule* skills = character ? character->SkillManagerModule() : nullptr)
-        skills->CastActiveSelectedPositionSkill(position);
+    if (SkillManagerModule* skills = Skills()) skills->CastActiveSelectedPositionSkill(position);
     StartCountdown();
 }
 
@@ -210,8 +213,7 @@ void CharacterUseSkillButton::OnCountdownCompleted() {
 
 engine::Routine CharacterUseSkillButton::CheckToCastAciveSkillInGameModeAutoRt() {
     for (;;) {
-        BaseCharacterController* character = characterController.get();
-        SkillManagerModule* skills = character ? character->SkillManagerModule() : nullptr;
+        SkillManagerModule* skills = Skills();
         if (!skills) co_return;
         if (!skills->CanCastSkillNow(AT::Active)) {
             co_await engine::WaitForEndOfFrame();
@@ -219,8 +221,8 @@ engine::Routine CharacterUseSkillButton::CheckToCastAciveSkillInGameModeAutoRt()
         }
         if (skills->ShouldRandomlyWaitNow(AT::Active)) {
             co_await engine::WaitForSeconds(RandomWait());
-            character = characterController.get();
-            skills = character ? character->SkillManagerModule() : nullptr;
+            // The character may have gone during the wait.
+            skills = Skills();
             if (!skills) co_return;
         }
         if (!skills->CanCastSkillNow(AT::Active)) {
@@ -241,16 +243,14 @@ engine::Routine CharacterUseSkillButton::CheckToCastAciveSkillInGameModeAutoRt()
 
 engine::Routine CharacterUseSkillButton::CheckToCastAutoActiveSkillRt() {
     for (;;) {
-        BaseCharacterController* character = characterController.get();
-        SkillManagerModule* skills = character ? character->SkillManagerModule() : nullptr;
+        SkillManagerModule* skills = Skills();
         if (!skills) co_return;
         if (!skills->CanCastSkillNow(AT::AutoActive)) {
             co_await engine::WaitForEndOfFrame();
             continue;
         }
         co_await engine::WaitForSeconds(RandomWait());
-        character = characterController.get();
-        skills = character ? character->SkillManagerModule() : nullptr;
+        skills = Skills();
         if (!skills) co_return;
         if (!skills->CanCastSkillNow(AT::AutoActive)) {
             co_await engine::WaitForEndOfFrame();

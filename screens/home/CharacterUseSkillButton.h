@@ -23,6 +23,7 @@ namespace ramparion {
 
 class BaseCharacterController;
 class BaseSkillController;
+class SkillManagerModule;
 class BattleAutoUI;
 class SelectToCastSkill;
 
@@ -79,6 +80,7 @@ class CharacterUseSkillButton : public engine::Component {
     engine::Routine CheckToCastAciveSkillInGameModeAutoRt();
     engine::Routine CheckToCastAutoActiveSkillRt();
     void StartCountdown();
+    SkillManagerModule* Skills() const;
     BaseSkillController* Skill() const;
     static BattleAutoUI* AutoUI();
     static double RandomWait();

@@ -339,6 +339,8 @@ TEST_F(SkillButtonsTest, AnAutoActiveButtonIgnoresTapsAndCastsAfterItsWait) {
     CharacterUseSkillButton* button = ButtonOf(kOrcShaman);
     ASSERT_NE(button, nullptr);
     EXPECT_NE(driver.WhyNotTappable(button->gameObject()), "") << "nothing there takes taps";
+    driver.TapAt(driver.CenterOf(button->gameObject()));
+    EXPECT_FALSE(button->isCountdowning);
     button->OnClick();
     EXPECT_FALSE(button->isCountdowning);
     // Brainless waits for enough monsters, then at most 3 s of battle time.

@@ -193,6 +193,14 @@ TEST_F(SkillButtonsTest, ButtonsGoOverCastersOnlyAndLeaveWithTheBattle) {
         engine::RectTransform::Of(slash->skillBarUI->gameObject())->WorldRect();
     EXPECT_GT(bar.center().y, rect.yMax()) << "the countdown bar above the button";
 
+    // A death takes its button away at once; the other keeps its slot.
+    const size_t shamanSlot = skills()->Button(0) == brainless ? 0 : 1;
+    BaseCharacterController* ninjian = slash->characterController.get();
+    ninjian->StatsModule()->TakeDMG(1e9f, Define::Elemental::None);
+    EXPECT_EQ(ButtonOf(kNinjian), nullptr);
+    EXPECT_EQ(skills()->Button(shamanSlot), brainless);
+    EXPECT_EQ(skills()->characterUseSkillButtons->size(), 2u);
+
     battle->GiveUp();
     app.Step();
     EXPECT_FALSE(skills()->characterUseSkillButtons);

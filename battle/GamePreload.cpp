@@ -15,6 +15,7 @@
 #include "framework/widgets/ProgressBar1.h"
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleSpeedUI.h"
+#include "screens/home/CharacterUseSkillManager.h"
 
 namespace ramparion {
 
@@ -105,6 +106,7 @@ void GamePreload::FillAccess() {
             break;
         }
     access.ResourceCollectManager = FirstActive<ResourceCollectManager>();
+    access.CharacterUseSkillManager = FirstActive<CharacterUseSkillManager>();
 }
 
 void GamePreload::PlacePanels() {

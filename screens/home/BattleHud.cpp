@@ -2,7 +2,11 @@
 
 #include "battle/GameAccessVariable.h"
 #include "battle/GamePreload.h"
+#include "battle/skills/indicators/LineMissile.h"
+#include "battle/skills/indicators/Point.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/indicators/SpellIndicatorManager.h"
+#include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -13,8 +17,10 @@
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/ui/FrameworkPrefabs.h"
 #include "framework/ui/UiNodes.h"
+#include "screens/battlefield/GroundDisc.h"
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleSpeedUI.h"
+#include "screens/home/CharacterUseSkillManager.h"
 #include "screens/home/EffectOnSelfUIManager.h"
 #include "screens/home/HPBarManager.h"
 #include "screens/home/HomeUIStandIn.h"
@@ -131,6 +137,59 @@ engine::GameObject* BattleHud::BuildHud(engine::GameObject* parent) {
     auto* effects = UiNodes::Stretched("EffectOnSelfUIManager", canvas)->gameObject();
     effects->AddComponent<EffectOnSelfUIManager>()->prfEffectOnSelf =
         std::make_shared<engine::Prefab>("EffectOnSelf.prefab", &BuildEffectRow);
+    BuildSkillButtons(parent);
+    return canvas;
+}
+
+engine::GameObject* BattleHud::BuildSkillButton(engine::GameObject* parent) {
+    auto* root =
+        UiNodes::Node("CharacterUseSkillButton", parent, {0, 0}, {0, 0}, {84, 84})->gameObject();
+    auto* image = root->AddComponent<engine::Image>();
+    image->SetColor(kSkillButton);
+    auto* button = root->AddComponent<KlButton>();
+    button->SetTargetGraphic(image);
+    auto* caption = UiNodes::Label("Text", root, "", 34, Color::white());
+    caption->SetRaycastTarget(false);
+    auto* bar = BuildHPBar(root, kSkillBar)->GetComponent<HPBarUI>();
+    auto* skillButton = root->AddComponent<CharacterUseSkillButton>();
+    skillButton->skillBarUI = RefOf(bar);
+    skillButton->button = RefOf<engine::Button>(button);
+    skillButton->image = RefOf(image);
+    skillButton->caption = RefOf(caption);
+    skillButton->colorOrigin = bar->GetFillCorlor();
+    return root;
+}
+
+engine::GameObject* BattleHud::BuildSpellIndicators(engine::GameObject* parent) {
+    auto* root = engine::GameObject::Create("SpellIndicators", parent);
+    // A band one unit wide and long before its scale, flat on the ground along the lane.
+    auto* line = engine::GameObject::Create(SelectToCastSkill::kLineIndicator, root);
+    line->AddComponent<engine::ShapeRenderer>(engine::ShapeKind::Ground, kLineIndicator,
+                                              engine::Vector3{1, 0, 1})
+        ->SetSortingOrder(GroundDisc::kSortingOrder + 1);
+    line->AddComponent<LineMissile>();
+    // A disc one unit across before its scale.
+    auto* point = engine::GameObject::Create(SelectToCastSkill::kPointIndicator, root);
+    point->AddComponent<GroundDisc>(kPointIndicator, Color{1, 1, 1, 0.9f}, 0.5f, 0.08f);
+    point->AddComponent<Point>();
+    line->SetActive(false);
+    point->SetActive(false);
+    root->AddComponent<engine::SpellIndicatorManager>();
+    return root;
+}
+
+engine::GameObject* BattleHud::BuildSkillButtons(engine::GameObject* parent) {
+    auto* canvas = BuildCanvas("CanvasSkillButtons", parent, 1);
+    auto* root = UiNodes::Stretched("CharacterUseSkillManager", canvas)->gameObject();
+    auto* surfaceRect = UiNodes::Stretched("SelectToCastSkill", root);
+    // Seen through: it only takes the pick's press and release.
+    surfaceRect->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    auto* surface = surfaceRect->gameObject()->AddComponent<SelectToCastSkill>();
+    surface->spellIndicators =
+        BuildSpellIndicators(parent)->GetComponent<engine::SpellIndicatorManager>();
+    auto* manager = root->AddComponent<CharacterUseSkillManager>();
+    manager->prfCharacterUseSkillButton =
+        std::make_shared<engine::Prefab>(kSkillButtonAddress, &BuildSkillButton);
     return canvas;
 }
 
@@ -233,6 +292,11 @@ void BattleHud::Install(engine::GameObject* root, GamePreload& preload) {
     preload.prfHomeUI = std::make_shared<engine::Prefab>(kHomeUIAddress, &BuildHomeUIStandIn);
 
     GamePreload::ScreenInits& inits = preload.screenInits;
+    inits.CharacterUseSkillManager = [] {
+        if (CharacterUseSkillManager* skills =
+                GameAccessVariable::Instance().CharacterUseSkillManager.get())
+            skills->Init();
+    };
     inits.HPBarManager = [] {
         if (auto* bars =
                 dynamic_cast<HPBarManager*>(GameAccessVariable::Instance().HPBarManager.get()))

@@ -25,6 +25,11 @@ class BattleHud {
     static constexpr engine::Color kBossBar{0.75f, 0.1f, 0.55f, 1};
     static constexpr engine::Color kSpeedButton{0.15f, 0.45f, 0.85f, 1};
     static constexpr engine::Color kAutoButton{0.85f, 0.55f, 0.1f, 1};
+    static constexpr engine::Color kSkillButton{0.2f, 0.3f, 0.75f, 1};
+    static constexpr engine::Color kSkillBar{0.25f, 0.8f, 0.95f, 1};
+    static constexpr engine::Color kLineIndicator{0.95f, 0.75f, 0.2f, 0.55f};
+    static constexpr engine::Color kPointIndicator{0.95f, 0.35f, 0.2f, 0.5f};
+    static constexpr const char* kSkillButtonAddress = "CharacterUseSkillButton.prefab";
 
     // The HUD canvas and the stand-in home screen's template in the scene under `root`; the
     // popups' contents and, once per process, the popup shell.
@@ -36,8 +41,14 @@ class BattleHud {
     // A screen-space canvas on the reference size.
     static engine::GameObject* BuildCanvas(const char* name, engine::GameObject* parent,
                                            int sortingOrder);
-    // The canvas of the small bars and the status icons.
+    // The canvas of the small bars and the status icons, and the skill buttons' canvas above it
+    // with their aiming indicators on the battlefield.
     static engine::GameObject* BuildHud(engine::GameObject* parent);
+    // The skill buttons' canvas (over the home screen, under the panels and popups), with the
+    // picking surface, and the aiming indicators as a world object under `parent`.
+    static engine::GameObject* BuildSkillButtons(engine::GameObject* parent);
+    static engine::GameObject* BuildSkillButton(engine::GameObject* parent);
+    static engine::GameObject* BuildSpellIndicators(engine::GameObject* parent);
     static engine::GameObject* BuildHPBar(engine::GameObject* parent, engine::Color fill);
     static engine::GameObject* BuildBossBar(engine::GameObject* parent);
     static engine::GameObject* BuildEffectRow(engine::GameObject* parent);

@@ -22,6 +22,7 @@
 #include "battle/skills/boosts/TimedAttributeBoostSkills.h"
 #include "data/config/DatabaseConfigManager.h"
 #include "engine/core/Application.h"
+#include "screens/home/CharacterUseSkillButton.h"
 #include "state/GD_Castle.h"
 #include "state/GD_Character.h"
 
@@ -128,6 +129,9 @@ TEST_F(BoostSkillBattleTest, HasteFromTheManagerSpeedsTheCastleArchersUpUntilIts
     for (auto* a : archers) before.push_back(a->StatsModule()->ATKSpeed());
 
     std::unique_ptr<BattlePlay> battle = Begin();
+    // The casts are the test's own: the Bow Master's skill button would cast Haste by itself.
+    for (CharacterUseSkillButton* button : app.world().FindAll<CharacterUseSkillButton>())
+        if (button->Equals(bowMaster->gameObject())) button->StopAllRoutines();
     Frames(*battle, 2);
     ASSERT_EQ(bowMaster->SkillManagerModule()->UnlockedSkills().size(), 1u);
     bowMaster->SkillManagerModule()->CastAutoActiveSkill();

@@ -66,6 +66,8 @@ std::vector<std::string> BlockingLines(const CommandLine& cl) {
     engine::Application app(Seeded());
     BattleRunner runner(app);
     runner.Boot();
+    // As the sequence does: the skill buttons cast in auto mode.
+    runner.SwitchAutoOn();
     const double from = app.time().time();
     std::vector<std::string> lines;
     for (int i = 0; i < *cl.battles; ++i) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Memory.h"
 #include "engine/ui/UiTweens.h"
 
 namespace ramparion {
@@ -31,6 +32,8 @@ engine::Routine BattleLoading::LoadingRt(float seconds, float percent) {
     for (int i = 0; i < kSteps; ++i) {
         co_await engine::WaitForSeconds(stepSeconds);
         if (ProgressBar1* bar = progressBar1.get()) bar->SetPercent(bar->Percent() + step);
+        // What the previous screen let go of goes back to the system while the bar fills.
+        if (i == 0) engine::Memory::Collect();
     }
     // The sum of the steps may miss the target by a rounding.
     SetPercent(percent);

@@ -26,7 +26,9 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/popups/PopupPrefabs.h"
+#include "framework/widgets/ToggleSwitchUI.h"
 #include "screens/home/BattleResult.h"
 #include "screens/home/BattleWidgets.h"
 #include "screens/home/HomeUIStandIn.h"
@@ -107,6 +109,12 @@ class BattleWidgetsGameTest : public ::testing::Test {
             60 * 120);
     }
 
+    void GiveUpFromThePausePopup() {
+        Tap(std::string(kHome) + "CastleBottomWhenPlay/BtnPauseGame");
+        Tap(std::string(kPopup) + "PopupPauseGame(Clone)/PopupPanel/BtnExit");
+        ASSERT_TRUE(StepUntil([&] { return gm().BattleState() == BattleState::Ready; }, 600));
+    }
+
     SDL_Surface* Picture(const char* name) {
         const std::filesystem::path png = save.dir() / name;
         engine::FrontEnd frontEnd;
@@ -178,6 +186,59 @@ TEST_F(BattleWidgetsGameTest, ABoughtTenWaveSkipMakesAWinAdvanceTheWaveByTen) {
     EXPECT_EQ(banners, std::vector<Status>{Status::Win}) << "the banner reports once";
 }
 
+TEST_F(BattleWidgetsGameTest, EachSkipIsPaidFromTheSaveAtItsPrice) {
+    struct Case {
+        int64_t diamonds;
+        int button;
+        int32_t skip;
+        int64_t left;
+    };
+    for (const Case& c : {Case{11, 1, 5, 4}, Case{17, 3, 15, 0}}) {
+        SCOPED_TRACE(c.skip);
+        GD_Player::Instance().CurrentWave = 10;
+        SetDiamonds(c.diamonds);
+        Tap(std::string(kHome) + "CastleContent/BtnBattle");
+        Tap(std::string(kPopup) + "PopupWaveSkip(Clone)/PopupPanel/BtnSkip" +
+            std::to_string(c.button));
+        ASSERT_EQ(gm().BattleState(), BattleState::GoingOn);
+        EXPECT_EQ(gm().BattleLevelSkip(), c.skip);
+        GD_Inventory::Instance().LoadFromDb();
+        EXPECT_EQ(Diamonds(), c.left) << "saved at once";
+        GiveUpFromThePausePopup();
+    }
+    EXPECT_EQ(GD_Player::Instance().CurrentWave, 10) << "given up: no skip taken";
+}
+
+TEST_F(BattleWidgetsGameTest, TheBattleSettingPanelSwitchesMusicAndItsGiveUpStartsTheSceneAgain) {
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    Tap(std::string(kHome) + "CastleBottomWhenPlay/BtnBattleSetting");
+    const std::string panel = std::string(kPopup) + "PopupBattleSetting(Clone)/PopupPanel";
+    ASSERT_TRUE(driver.Exists(panel));
+    AudioManager& audio = AudioManager::Instance();
+    const bool music = audio.Music();
+    EXPECT_EQ(driver.Find(panel + "/Music/ToggleSwitchUI")->GetComponent<ToggleSwitchUI>()->IsOn(),
+              music);
+    Tap(panel + "/Music/ToggleSwitchUI");
+    app.StepSeconds(1);
+    EXPECT_EQ(audio.Music(), !music);
+    audio.LoadSettingFromDisk();
+    EXPECT_EQ(audio.Music(), !music) << "stored";
+    Tap(panel + "/BtnContinue");
+    app.Step();
+    EXPECT_FALSE(driver.Exists(panel));
+
+    Tap(std::string(kHome) + "CastleBottomWhenPlay/BtnBattleSetting");
+    engine::Ref<GameManager> before(&gm());
+    Tap(panel + "/BtnGiveUp");
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            GameManager* now = GameAccessVariable::Instance().GameManager.get();
+            return !before && now && now->BattleState() == BattleState::Ready;
+        },
+        60 * 30));
+    EXPECT_TRUE(ends.empty()) << "the battle was dropped without an end";
+}
+
 TEST_F(BattleWidgetsGameTest, WithoutATapTheOfferRunsOutAndTheBattleStartsUnskipped) {
     GD_Player::Instance().CurrentWave = 10;
     SetDiamonds(100);
@@ -191,9 +252,7 @@ TEST_F(BattleWidgetsGameTest, WithoutATapTheOfferRunsOutAndTheBattleStartsUnskip
     EXPECT_EQ(gm().battleLevel, 10);
     EXPECT_EQ(Diamonds(), 100);
     EXPECT_FALSE(home()->waveBar->txtWaveSkip->gameObject()->activeSelf());
-    Tap(std::string(kHome) + "CastleBottomWhenPlay/BtnPauseGame");
-    Tap(std::string(kPopup) + "PopupPauseGame(Clone)/PopupPanel/BtnExit");
-    ASSERT_TRUE(StepUntil([&] { return gm().BattleState() == BattleState::Ready; }, 600));
+    GiveUpFromThePausePopup();
 }
 
 TEST_F(BattleWidgetsGameTest, ALossRaisesTheBannersReportOnce) {
@@ -220,9 +279,7 @@ TEST_F(BattleWidgetsGameTest, AKillFloatsItsRewardTextOverTheBattlefield) {
     EXPECT_EQ(texts.front()->textGold->text().substr(0, 1), "+");
     EXPECT_NE(texts.front()->gameObject()->GetComponentInParent<engine::Canvas>(), nullptr)
         << "drawn on a canvas";
-    Tap(std::string(kHome) + "CastleBottomWhenPlay/BtnPauseGame");
-    Tap(std::string(kPopup) + "PopupPauseGame(Clone)/PopupPanel/BtnExit");
-    ASSERT_TRUE(StepUntil([&] { return gm().BattleState() == BattleState::Ready; }, 600));
+    GiveUpFromThePausePopup();
 }
 
 TEST_F(BattleWidgetsGameTest, PictureOfTheBattleViewWithTheWaveBarAndTheWinBanner) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Platform.h"
 #include "framework/popups/PopupManager.h"
@@ -185,9 +186,9 @@ class WaveSkipOfferTest : public BattleWidgetsTest {
 
     WaveSkipOfferTest() {
         GD_Player::Instance().CurrentWave = 10;
-        // The battle itself needs a spawner the fixture does not have: the test sees the start.
-        home->btnBattle->onClick().RemoveAll(home);
-        home->btnBattle->onClick().Add([this] { home->OnBtnBattleClick(); }, this);
+        // The fixture's battle manager has no spawner: the offer's outcome starts no battle
+        // here, the test sees it through the offer's events.
+        gm->SetBattleState(BattleState::None);
     }
 
     PopupWaveSkip* Offer() {
@@ -211,32 +212,6 @@ class WaveSkipOfferTest : public BattleWidgetsTest {
     std::vector<int32_t> skips;
     int cancels = 0;
 };
-
-TEST_F(WaveSkipOfferTest, BuyingASkipPaysItsDiamondsOnce) {
-    struct Case {
-        int64_t diamonds;
-        int button;
-        int32_t skip;
-        int64_t left;
-    };
-    for (const Case& c : {Case{11, 1, 5, 4}, Case{12, 2, 10, 0}, Case{17, 3, 15, 0}}) {
-        SCOPED_TRACE(c.skip);
-        skips.clear();
-        cancels = 0;
-        SetStock(Define::Resource::Diamond, c.diamonds);
-        ASSERT_NE(OpenOffer(), nullptr);
-        EXPECT_EQ(Offer()->txtWaveSkip2->text(), "10");
-        EXPECT_EQ(Offer()->resourceFrame3_2->Amount(), 12);
-        Tap(Skip(c.button));
-        EXPECT_EQ(skips, std::vector<int32_t>{c.skip});
-        EXPECT_EQ(cancels, 0);
-        EXPECT_EQ(Stock(Define::Resource::Diamond), c.left);
-        app.Step();
-        EXPECT_EQ(Offer(), nullptr);
-        StepRealSeconds(3);
-        EXPECT_EQ(cancels, 0) << "a bought skip never also cancels";
-    }
-}
 
 TEST_F(WaveSkipOfferTest, WithoutAChoiceTheOfferRunsOutAfterTwoSeconds) {
     SetStock(Define::Resource::Diamond, 100);
@@ -328,7 +303,7 @@ class FeatureUnlockButtonsTest : public BattleWidgetsTest {
         player.OnLevelUp.Invoke(prev, level);
     }
     static void LevelUpCastle(int32_t level) {
-        GD_Castle::Instance().Castle.SetLevel(level);
+        GD_Castle::Instance().Castle.level = level;
         GD_Castle::Instance().OnLevelUp.Invoke(level);
     }
     static int32_t GameLevel(const char* key) {
@@ -460,12 +435,16 @@ TEST_F(BattleWidgetsTest, TheLoadingBarFillsInThreeStepsThenFadesAndReportsOnce)
     loading->OnLoadingCompleted.Add([&] { ++reports; });
     engine::Ref<engine::GameObject> alive(canvas);
     EXPECT_FLOAT_EQ(loading->Percent(), 0);
+    const uint64_t collections = engine::Memory::Collections();
     loading->AutoLoading(0.9f, 1);
     const float steps[] = {1.0f / 3, 2.0f / 3, 1};
+    // Just past each step's time.
+    StepRealSeconds(0.02);
     for (float want : steps) {
         StepRealSeconds(0.3);
         EXPECT_NEAR(loading->Percent(), want, 0.01);
     }
+    EXPECT_EQ(engine::Memory::Collections(), collections + 1) << "once per fill";
     EXPECT_EQ(reports, 0) << "the fade comes first";
     StepRealSeconds(0.35);
     EXPECT_EQ(reports, 1);

@@ -315,6 +315,8 @@ TEST_F(BattleWidgetsGameTest, PictureOfThePausePopup) {
     Tap(std::string(kHome) + "CastleBottomWhenPlay/BtnPauseGame");
     const std::string panel = std::string(kPopup) + "PopupPauseGame(Clone)/PopupPanel";
     for (int i = 0; i < 120 && !driver.CanTap(panel + "/BtnContinue"); ++i) app.Step();
+    // The popup's opening animation runs on the real clock.
+    app.StepSeconds(1);
     const engine::Rect cont = RectOf(panel + "/BtnContinue");
     const engine::Rect exit = RectOf(panel + "/BtnExit");
     const engine::Rect frame = RectOf(panel);

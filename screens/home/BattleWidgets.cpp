@@ -133,7 +133,7 @@ void BattleWidgets::BuildHomeWidgets(HomeUIStandIn& home, engine::GameObject* ro
         RefOf(Button("BtnDiscord", content, {0, 0}, {110, 70}, {180, 80}, kHomeButton, "CHAT"));
 
     engine::Button* town =
-        Button("BtnSwitchTownNCastle", root, {1, 0}, {-110, 200}, {180, 90}, kHomeButton, "TOWN");
+        Button("BtnSwitchTownNCastle", root, {0, 0}, {110, 180}, {180, 90}, kHomeButton, "TOWN");
     // The town/castle switch itself comes with the town screen.
     town->SetInteractable(false);
     Gate<TownFeatureUnlock>(town->gameObject());

@@ -107,16 +107,22 @@ void HomeUIStandIn::OnBtnBattleClick() {
         StartBattle(wave, 0);
         return;
     }
+    // The offer may outlive this screen when the scene goes.
+    engine::Ref<HomeUIStandIn> self(this);
     offer->OnBtnClickWaveSkip.Add(
-        [this](int32_t, int32_t waveSkip) {
-            waveSkipPopup_ = nullptr;
-            StartBattle(GD_Player::Instance().CurrentWave, waveSkip);
+        [self](int32_t, int32_t waveSkip) {
+            if (HomeUIStandIn* home = self.get()) {
+                home->waveSkipPopup_ = nullptr;
+                home->StartBattle(GD_Player::Instance().CurrentWave, waveSkip);
+            }
         },
         this);
     offer->OnCancel.Add(
-        [this] {
-            waveSkipPopup_ = nullptr;
-            StartBattle(GD_Player::Instance().CurrentWave, 0);
+        [self] {
+            if (HomeUIStandIn* home = self.get()) {
+                home->waveSkipPopup_ = nullptr;
+                home->StartBattle(GD_Player::Instance().CurrentWave, 0);
+            }
         },
         this);
 }

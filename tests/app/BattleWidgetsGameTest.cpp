@@ -224,7 +224,7 @@ TEST_F(BattleWidgetsGameTest, TheBattleSettingPanelSwitchesMusicAndItsGiveUpStar
     audio.LoadSettingFromDisk();
     EXPECT_EQ(audio.Music(), !music) << "stored";
     Tap(panel + "/BtnContinue");
-    app.Step();
+    app.StepSeconds(1);
     EXPECT_FALSE(driver.Exists(panel));
 
     Tap(std::string(kHome) + "CastleBottomWhenPlay/BtnBattleSetting");

@@ -166,7 +166,7 @@ TEST_F(BattleWidgetsTest, ThePausePopupHoldsTheBattleAndContinueRestoresTheChose
     EXPECT_FLOAT_EQ(timeScale(), 0) << "nothing else wakes the battle";
     Tap(std::string(kPopup) + "PopupPauseGame(Clone)/PopupPanel/BtnContinue");
     EXPECT_FLOAT_EQ(timeScale(), 1.5f);
-    app.Step();
+    StepRealSeconds(1);
     EXPECT_EQ(Content("PopupPauseGame"), nullptr);
 }
 
@@ -223,7 +223,7 @@ TEST_F(WaveSkipOfferTest, WithoutAChoiceTheOfferRunsOutAfterTwoSeconds) {
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(skips.empty());
     EXPECT_EQ(Stock(Define::Resource::Diamond), 100);
-    app.Step();
+    StepRealSeconds(1);
     EXPECT_EQ(Offer(), nullptr);
 }
 
@@ -241,8 +241,10 @@ TEST_F(WaveSkipOfferTest, TooFewDiamondsOpenTheShopAndTheOfferWaitsForIt) {
     EXPECT_EQ(cancels, 0);
     EXPECT_EQ(Stock(Define::Resource::Diamond), 11);
     Tap(std::string(kPopup) + "PopupShop(Clone)/PopupPanel/BtnClose");
-    app.Step();
-    EXPECT_NE(Offer(), nullptr);
+    for (int i = 0; i < 120 && Content("PopupShop"); ++i) app.Step();
+    ASSERT_EQ(Content("PopupShop"), nullptr);
+    ASSERT_NE(Offer(), nullptr);
+    EXPECT_NEAR(Offer()->slider->value(), left, 0.05f);
     StepRealSeconds(left + 0.2);
     EXPECT_EQ(cancels, 1) << "the offer ran on from where it stood";
     EXPECT_TRUE(skips.empty());
@@ -503,7 +505,7 @@ TEST_F(BattleWidgetsTest, TheCommunityButtonOpensOnlyAnHttpsInvite) {
             EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "not an https address"));
         }
         PopupManager::Instance().ForceDestroyAll();
-        app.Step();
+        StepRealSeconds(1);
     }
     engine::SetOpenUrlHandlerForTest({});
     engine::Settings::Instance().ResetForTest();

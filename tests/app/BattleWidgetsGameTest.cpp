@@ -20,6 +20,7 @@
 #include "battle/monsters/MonsterController.h"
 #include "battle/rewards/GoldCollected.h"
 #include "battle/spawning/MonsterSpawner.h"
+#include "data/storage/dao/PlayerDAO.h"
 #include "engine/core/Application.h"
 #include "engine/render/FrontEnd.h"
 #include "engine/ui/Canvas.h"
@@ -75,6 +76,13 @@ class BattleWidgetsGameTest : public ::testing::Test {
         return GD_Inventory::Instance()
             .GetResource(static_cast<int32_t>(Define::Resource::Diamond))
             .Amount;
+    }
+    // The win counts from the stored wave.
+    static void SaveWave(int32_t wave) {
+        GD_Player& player = GD_Player::Instance();
+        DiskData::PlayerDAO dao;
+        dao.UpdateWave(player.Id, wave);
+        player.CurrentWave = wave;
     }
     // A short wave of weak monsters, so a test can win it.
     static void ShortWave(int32_t wave) {
@@ -168,7 +176,7 @@ TEST_F(BattleWidgetsGameTest, GivingUpFromThePausePopupEndsTheBattleOnce) {
 }
 
 TEST_F(BattleWidgetsGameTest, ABoughtTenWaveSkipMakesAWinAdvanceTheWaveByTen) {
-    GD_Player::Instance().CurrentWave = 10;
+    SaveWave(10);
     ShortWave(10);
     SetDiamonds(12);
     Tap(std::string(kHome) + "CastleContent/BtnBattle");

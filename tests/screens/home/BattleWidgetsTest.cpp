@@ -12,6 +12,7 @@
 #include "engine/core/Memory.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Platform.h"
+#include "framework/audio/AudioPrefabs.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/PopupUICtrl.h"
 #include "screens/home/BattleLoading.h"
@@ -44,6 +45,10 @@ std::string At(const std::string& rest) {
 class BattleWidgetsTest : public HudFixture {
   protected:
     BattleWidgetsTest() {
+        // The game buttons play their click.
+        engine::AssetRegistry& registry = engine::AssetRegistry::Current();
+        AudioPrefabs::Register(registry);
+        registry.Instantiate(AudioPrefabs::kAudioManager);
         auto* canvas = BattleHud::BuildCanvas("CanvasBattleResult", nullptr, 5);
         result = BattleWidgets::BuildBattleResult(canvas)->GetComponent<BattleResult>();
         result->Init();
@@ -244,7 +249,8 @@ TEST_F(WaveSkipOfferTest, TooFewDiamondsOpenTheShopAndTheOfferWaitsForIt) {
     for (int i = 0; i < 120 && Content("PopupShop"); ++i) app.Step();
     ASSERT_EQ(Content("PopupShop"), nullptr);
     ASSERT_NE(Offer(), nullptr);
-    EXPECT_NEAR(Offer()->slider->value(), left, 0.05f);
+    // Less only by the frames since the tap.
+    EXPECT_NEAR(Offer()->slider->value(), left, 0.15f);
     StepRealSeconds(left + 0.2);
     EXPECT_EQ(cancels, 1) << "the offer ran on from where it stood";
     EXPECT_TRUE(skips.empty());

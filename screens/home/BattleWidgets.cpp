@@ -98,10 +98,10 @@ engine::GameObject* BattleWidgets::BuildBattleResult(engine::GameObject* parent)
 }
 
 engine::GameObject* BattleWidgets::BuildPlayerInfo(engine::GameObject* parent) {
-    auto* root = UiNodes::Node("PlayerInfo", parent, {0, 1}, {250, -70}, {420, 30})->gameObject();
+    auto* root = UiNodes::Node("PlayerInfo", parent, {0, 1}, {300, -70}, {420, 30})->gameObject();
     auto* info = root->AddComponent<PlayerInfoUI>();
     info->expBar = RefOf(BattleHud::ShowSlider(root, kExpBar));
-    auto* level = UiNodes::Panel("Level", root, {0, 0.5f}, {-40, 0}, {64, 64}, kPanelEdge);
+    auto* level = UiNodes::Panel("Level", root, {0, 0.5f}, {-44, 0}, {64, 64}, kPanelEdge);
     level->SetRaycastTarget(false);
     info->textLevel =
         RefOf(UiNodes::Label("TextLevel", level->gameObject(), "1", 32, Color::black()));

@@ -19,6 +19,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/ui/UiNodes.h"
 #include "framework/widgets/ProgressBar1.h"
 #include "framework/widgets/WidgetPrefabs.h"
 #include "screens/battlefield/AreaSkillPrefabs.h"
@@ -80,7 +82,10 @@ GamePreload& BuildGameScene() {
     // Only the UI layer, so the world is drawn once, through the battlefield's camera.
     camera->AddComponent<engine::Camera>()->SetCullingMask(1u << kUiLayer);
 
-    engine::GameObject::Create("ResourceCollectManager", root)
+    // The reward texts float at the killed monsters' screen points.
+    engine::GameObject* rewards = BattleHud::BuildCanvas("CanvasRewards", root, 1);
+    UiNodes::Stretched("ResourceCollectManager", rewards)
+        ->gameObject()
         ->AddComponent<ResourceCollectManager>();
 
     engine::GameObject* loading = MakeCanvas("CanvasLoading", root, 10);

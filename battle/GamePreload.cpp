@@ -75,9 +75,11 @@ engine::Task<void> GamePreload::StartAsync() {
     Call(screenInits.EffectOnSelfUIManager);
     Call(screenInits.BattleResult);
     if (ResourceCollectManager* rewards =
-            GameAccessVariable::Instance().ResourceCollectManager.get())
+            GameAccessVariable::Instance().ResourceCollectManager.get()) {
+        if (prfGoldCollected) rewards->prfGoldCollected = prfGoldCollected;
         rewards->Init(
             {RosterOf(gameManager->HeroManager()), RosterOf(gameManager->TowerManager())});
+    }
 
     PlacePanels();
     if (ProgressBar1* bar = progressBar.get()) bar->SetPercent(bar->Percent() + kPanelsShare);

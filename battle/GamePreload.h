@@ -41,6 +41,8 @@ class GamePreload : public engine::Component {
     // Set in the scene; any of them may be missing.
     engine::Ref<ProgressBar1> progressBar;
     std::shared_ptr<engine::Prefab> prfHomeUI;
+    // The floating "+n" of battle rewards, handed to the reward collector.
+    std::shared_ptr<engine::Prefab> prfGoldCollected;
     engine::Ref<engine::GameObject> canvasHomeUI;
     std::shared_ptr<engine::Prefab> prfCharacterSelection;
     std::shared_ptr<engine::Prefab> prfTownSelection;

@@ -38,6 +38,7 @@ void ResourceCollectManager::Init(const std::vector<ResourceBonusManager::Roster
                           ? GameAccessVariable::Instance().GameManager.get()
                           : nullptr;
     if (!gm) throw std::runtime_error("ResourceCollectManager needs the scene's GameManager");
+    textRandom_ = engine::Random(engine::Random::Default().Seed(), kTextStream);
     subscriptions_.clear();
     if (MonsterSpawner* spawner = gm->MonsterSpawner())
         subscriptions_.push_back(
@@ -119,7 +120,7 @@ void ResourceCollectManager::ShowText(int64_t amount, engine::Vector3 wordPositi
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     engine::Vector3 screen = camera->WorldToScreenPoint(wordPosition);
-    float delay = engine::Random::Default().Range(0.0f, kMaxTextDelay);
+    float delay = textRandom_.Range(0.0f, kMaxTextDelay);
     std::shared_ptr<engine::Prefab> prefab = prfGoldCollected;
     ComponentDelayExtension::InvokeDelay(*this, delay, [this, prefab, screen, amount, diamond] {
         engine::GameObject* copy = prefab->Instantiate(gameObject());

@@ -14,6 +14,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Subscription.h"
 
 namespace ramparion {
@@ -24,6 +25,7 @@ class ResourceCollectManager : public engine::Component, public IResourceCollect
   public:
     static constexpr engine::Color kDiamondColor = engine::Color::FromRgba32(0, 250, 255, 255);
     static constexpr float kMaxTextDelay = 0.3f;
+    static constexpr uint64_t kTextStream = 0x5245574152445458;
 
     // The floating text's template; none shows no text.
     std::shared_ptr<engine::Prefab> prfGoldCollected;
@@ -52,6 +54,8 @@ class ResourceCollectManager : public engine::Component, public IResourceCollect
     void ShowText(int64_t amount, engine::Vector3 wordPosition, bool diamond);
 
     std::unique_ptr<ResourceBonusManager> bonusManager_;
+    // The texts' delays draw from a stream of their own: showing texts never changes a battle.
+    engine::Random textRandom_;
     BattleMode battleMode_ = BattleMode::None;
     // 64-bit: a long battle of rich kills must not wrap.
     int64_t goldCollectPerBattle_ = 0;

@@ -21,6 +21,7 @@
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleSpeedUI.h"
 #include "screens/home/CharacterUseSkillManager.h"
+#include "screens/home/BattleWidgets.h"
 #include "screens/home/EffectOnSelfUIManager.h"
 #include "screens/home/HPBarManager.h"
 #include "screens/home/HomeUIStandIn.h"
@@ -38,8 +39,14 @@ using engine::Vector2;
 constexpr Color kBarBack{0.08f, 0.08f, 0.1f, 0.85f};
 constexpr Color kPanelEdge = PopupPrefabs::kPanelEdge;
 
-// A slider that only shows a value: no dragging, no tint, no hits.
-engine::Slider* ShowSlider(engine::GameObject* go, Color fill) {
+template <class T>
+engine::Ref<T> RefOf(T* p) {
+    return engine::Ref<T>(p);
+}
+
+}  // namespace
+
+engine::Slider* BattleHud::ShowSlider(engine::GameObject* go, Color fill) {
     go->AddComponent<engine::Image>()->SetColor(kBarBack);
     go->GetComponent<engine::Image>()->SetRaycastTarget(false);
     auto* slider = go->AddComponent<engine::Slider>();
@@ -56,13 +63,6 @@ engine::Slider* ShowSlider(engine::GameObject* go, Color fill) {
     slider->SetValueWithoutNotify(1);
     return slider;
 }
-
-template <class T>
-engine::Ref<T> RefOf(T* p) {
-    return engine::Ref<T>(p);
-}
-
-}  // namespace
 
 engine::GameObject* BattleHud::BuildCanvas(const char* name, engine::GameObject* parent,
                                            int sortingOrder) {
@@ -220,6 +220,7 @@ engine::GameObject* BattleHud::BuildHomeUIStandIn(engine::GameObject* parent) {
     BuildAutoButton(panel);
     BuildSpeedButton(panel);
     home->castleBottomWhenPlay = panel;
+    BattleWidgets::BuildHomeWidgets(*home, root, panel);
     panel->SetActive(false);
     return root;
 }
@@ -271,6 +272,7 @@ void BattleHud::RegisterPrefabs(engine::AssetRegistry& registry) {
     // Until the shop front is built.
     registry.RegisterPrefab(IShop::kAddress, &BuildShopStandIn);
     registry.RegisterPrefab(kHomeUIAddress, &BuildHomeUIStandIn);
+    BattleWidgets::RegisterPrefabs(registry);
 }
 
 void BattleHud::EnsurePopupShell(engine::AssetRegistry& registry) {
@@ -286,6 +288,7 @@ void BattleHud::Install(engine::GameObject* root, GamePreload& preload) {
     RegisterPrefabs(registry);
     EnsurePopupShell(registry);
     BuildHud(root);
+    BattleWidgets::Install(root, preload);
     if (engine::GameObject* home = preload.canvasHomeUI.get())
         if (!home->GetComponent<engine::CanvasScaler>())
             home->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});

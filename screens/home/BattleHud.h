@@ -11,7 +11,8 @@
 
 namespace engine {
 class AssetRegistry;
-}
+class Slider;
+}  // namespace engine
 
 namespace ramparion {
 
@@ -38,6 +39,8 @@ class BattleHud {
     // The framework's popup shell, unless the popups already have one.
     static void EnsurePopupShell(engine::AssetRegistry& registry);
 
+    // A slider that only shows a value: no dragging, no tint, no hits.
+    static engine::Slider* ShowSlider(engine::GameObject* go, engine::Color fill);
     // A screen-space canvas on the reference size.
     static engine::GameObject* BuildCanvas(const char* name, engine::GameObject* parent,
                                            int sortingOrder);

@@ -115,6 +115,8 @@ class BattleHudTest : public ::testing::Test {
 
 TEST_F(BattleHudTest, TheSpeedAndAutoButtonsAreTappedOnTheBattlePanel) {
     EXPECT_FALSE(driver.CanTap(std::string(kPanel) + "/BattleSpeedUI/BtnSpeed"));
+    // A new player sees the auto button once they hold 10 auto-battle seconds.
+    GD_Inventory::Instance().ChangeAutoOnlyInMemory(10, false);
     battle = runner.BeginNormalBattle(1);
     app.Step();
     Tap(std::string(kPanel) + "/BattleSpeedUI/BtnSpeed");
@@ -226,6 +228,8 @@ TEST_F(BattleHudTest, ABossWaveShowsTheBossBarThroughTheHomeScreen) {
 }
 
 TEST_F(BattleHudTest, PictureOfABattleFrameShowsHPBarsAndTheButtons) {
+    // Enough auto-battle seconds to show the auto button.
+    GD_Inventory::Instance().ChangeAutoOnlyInMemory(10, false);
     battle = runner.BeginNormalBattle(1);
     MonsterController* monster = MonsterInView();
     ASSERT_NE(monster, nullptr);

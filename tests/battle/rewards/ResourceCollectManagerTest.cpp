@@ -9,6 +9,7 @@
 
 #include "battle/rewards/GoldCollected.h"
 #include "battle/rewards/RewardTestSupport.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "state/GD_MonsterWave.h"
@@ -218,6 +219,21 @@ TEST_F(ResourceCollectManagerTest, EachPaymentFloatsItsTextOverTheMonster) {
     EXPECT_EQ(shown, (std::vector<std::string>{"+12", "+2"}));
     app.StepSeconds(0.6);
     EXPECT_TRUE(app.world().FindAll<GoldCollected>(false).empty());
+}
+
+TEST_F(ResourceCollectManagerTest, TheTextsLeaveTheBattlesRandomStreamAlone) {
+    collector->prfGoldCollected =
+        std::make_shared<engine::Prefab>(GoldCollected::kPrefabAddress, GoldCollected::Build);
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag(engine::Camera::kMainCameraTag);
+    cameraObject->AddComponent<engine::Camera>();
+    StartBattle(BattleMode::Normal);
+    engine::Random expected = engine::Random::Default();
+    collector->IncreaseGoldOnKill(5, {12, 0, 30});
+    collector->IncreaseGoldOnKill(7, {12, 0, 31});
+    app.StepSeconds(0.35);
+    EXPECT_EQ(app.world().FindAll<GoldCollected>(false).size(), 2u);
+    EXPECT_EQ(engine::Random::Default().Range(0, 1 << 30), expected.Range(0, 1 << 30));
 }
 
 }  // namespace

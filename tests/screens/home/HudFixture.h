@@ -35,7 +35,9 @@
 #include "screens/home/EffectOnSelfUIManager.h"
 #include "screens/home/HPBarManager.h"
 #include "screens/home/HomeUIStandIn.h"
+#include "screens/home/features/BtnAutoFeatureUnlock.h"
 #include "state/GD_Inventory.h"
+#include "state/GD_Player.h"
 
 namespace ramparion::hud_test {
 
@@ -77,6 +79,8 @@ class HudFixture : public ::testing::Test {
         access.EffectOnSelfUIManager = app.world().FindAll<EffectOnSelfUIManager>().front();
         bars()->Init();
         icons()->Init();
+        // A player who has unlocked the auto button.
+        GD_Player::Instance().Level = BtnAutoFeatureUnlock::kLevel;
         engine::GameObject* canvas = BattleHud::BuildCanvas("CanvasHomeUI", nullptr, 0);
         home = BattleHud::BuildHomeUIStandIn(canvas)->GetComponent<HomeUIStandIn>();
         access.HomeUI = home;

@@ -173,9 +173,11 @@ engine::Task<RawResponse> MardunBaseRestClient::SendWithTries(const RequestScope
     CoreRestClient& core = CoreRestClient::Instance();
     RawResponse raw;
     for (int tries = 0; tries < kMaxTries;) {
-        raw = scope.post
-                  ? co_await core.HttpPost(scope.fullUrl, scope.timeout, scope.body, scope.headers)
-                  : co_await core.HttpGet(scope.fullUrl, scope.timeout, scope.headers);
+        // Two statements: g++ 12 miscompiles a co_await inside a conditional expression.
+        if (scope.post)
+            raw = co_await core.HttpPost(scope.fullUrl, scope.timeout, scope.body, scope.headers);
+        else
+            raw = co_await core.HttpGet(scope.fullUrl, scope.timeout, scope.headers);
         ++tries;
         if (scope.silent) break;
         if (raw.HttpStatusCode != 0 && raw.HttpStatusCode != 408) break;

@@ -56,13 +56,18 @@ void BM_SmallGetThroughTheClientBase(benchmark::State& state) {
     world.server.Script(kPath, {LocalGameServer::Json(200, R"({"rank":1,"wave":2})")});
     BenchClient client;
     const auto inParallel = static_cast<int>(state.range(0));
-    for (auto _ : state) {
+    auto round = [&] {
         std::vector<engine::Task<Response<ramparion::Response::RankWave>>> tasks;
         for (int i = 0; i < inParallel; ++i)
             tasks.push_back(client.HttpGet<ramparion::Response::RankWave>(kPath));
         for (auto& t : tasks) world.Finish(t);
-        if (tasks.back().Result().HttpStatusCode != 200) state.SkipWithError("request failed");
-    }
+        return tasks.back().Result().HttpStatusCode == 200;
+    };
+    // The connections are opened before the clock runs: the test server's listen backlog is
+    // short, and ten connects at once lose SYNs that come back a second later.
+    round();
+    for (auto _ : state)
+        if (!round()) state.SkipWithError("request failed");
     state.SetItemsProcessed(state.iterations() * inParallel);
 }
 BENCHMARK(BM_SmallGetThroughTheClientBase)

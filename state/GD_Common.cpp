@@ -26,6 +26,7 @@ engine::Task<bool> Probe(std::string url, std::chrono::milliseconds timeout) {
         probe.url = std::move(url);
         probe.timeoutSeconds = std::chrono::duration<double>(timeout).count();
         probe.receiveBody = false;
+        probe.reuseConnection = false;
         sent = engine::Application::Current().Service<engine::HttpClient>().Send(std::move(probe));
     } catch (const std::exception& e) {
         engine::Log::Error("Connectivity check not started: {}", e.what());

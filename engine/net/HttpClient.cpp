@@ -106,6 +106,10 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000.0));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    if (!r.reuseConnection) {
+        curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    }
     // Peer and host checks stay at libcurl's defaults (on); nothing here may turn them off.
     if (r.method == "HEAD") {
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
@@ -136,6 +140,13 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request) {
 void HttpClient::Poll() {
     if (transfers_.empty()) return;
     auto* multi = static_cast<CURLM*>(multi_);
+    // One non-blocking look at every socket; curl is driven only when one is ready or one of
+    // its timers is due, so idle requests cost the frame next to nothing.
+    int ready = 0;
+    curl_multi_wait(multi, nullptr, 0, 0, &ready);
+    long dueInMs = -1;
+    curl_multi_timeout(multi, &dueInMs);
+    if (ready == 0 && dueInMs != 0) return;
     int running = 0;
     curl_multi_perform(multi, &running);
     std::vector<std::pair<Transfer*, int>> finished;

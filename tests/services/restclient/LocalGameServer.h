@@ -72,6 +72,8 @@ class LocalGameServer {
 
     LocalGameServer() {
         server_.new_task_queue = [] { return new httplib::ThreadPool(24); };
+        // Headers and body go out as separate writes: without this they wait on delayed ACKs.
+        server_.set_tcp_nodelay(true);
         auto handler = [this](const httplib::Request& req, httplib::Response& res) {
             Handle(req, res);
         };

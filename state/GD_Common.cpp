@@ -1,7 +1,10 @@
 #include "state/GD_Common.h"
 
+#include <curl/curl.h>
+
 #include <charconv>
 #include <cstdlib>
+#include <mutex>
 
 #include "data/config/Define/PreferenceKey.h"
 #include "data/storage/dao/GameSettingDAO.h"
@@ -9,7 +12,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Preferences.h"
 #include "engine/core/Settings.h"
-#include "engine/net/HttpClient.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Platform.h"
 #include "framework/FormatException.h"
@@ -18,22 +20,29 @@
 namespace ramparion {
 namespace {
 
-// On the frame loop's HTTP client; never faults: any failure, an error status too, is a "no".
-engine::Task<bool> Probe(std::string url, std::chrono::milliseconds timeout) {
-    engine::Task<engine::HttpResponse> sent;
-    try {
-        engine::HttpRequest probe;
-        probe.url = std::move(url);
-        probe.timeoutSeconds = std::chrono::duration<double>(timeout).count();
-        probe.receiveBody = false;
-        probe.reuseConnection = false;
-        sent = engine::Application::Current().Service<engine::HttpClient>().Send(std::move(probe));
-    } catch (const std::exception& e) {
-        engine::Log::Error("Connectivity check not started: {}", e.what());
-        co_return false;
-    }
-    const engine::HttpResponse response = co_await sent;
-    co_return response.result == engine::HttpResult::Success;
+size_t DiscardBody(char*, size_t size, size_t count, void*) {
+    return size * count;
+}
+
+// Never throws: any failure of the request is a "no".
+bool ProbeGet(const std::string& url, std::chrono::milliseconds timeout) {
+    CURL* curl = curl_easy_init();
+    if (!curl) return false;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
+    const CURLcode result = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    return result == CURLE_OK;
+}
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace
@@ -108,7 +117,10 @@ engine::Task<bool> GD_Common::CheckAutualHaveInternetConnect() {
 
 engine::Task<bool> GD_Common::CheckInternetConnection() {
     try {
-        return Probe(engine::Settings::Instance().GetString(ProbeUrlSetting), ConnectivityTimeout);
+        const std::string url = engine::Settings::Instance().GetString(ProbeUrlSetting);
+        InitCurlOnce();
+        return engine::Application::Current().RunOnWorker<bool>(
+            [url, timeout = ConnectivityTimeout] { return ProbeGet(url, timeout); });
     } catch (const std::exception& e) {
         engine::Log::Error("Connectivity check not started: {}", e.what());
         return engine::Task<bool>::FromResult(false);

@@ -59,8 +59,8 @@ class GD_Common : public BaseGD_LocalData<GD_Common> {
     // False without network reachability (no request), else the probe's answer. Sets
     // HaveInternetConnect and ends on the main thread; never faulted.
     engine::Task<bool> CheckAutualHaveInternetConnect();
-    // A GET of the probe address on the frame loop's HTTP client: true for an answer below 400
-    // within the time-out, false on any failure.
+    // A GET of the probe address on a worker: true for an answer below 400 within the time-out,
+    // false on any failure.
     engine::Task<bool> CheckInternetConnection();
 
     // "." is the decimal separator whatever the device's language; throws FormatException.

@@ -33,9 +33,6 @@ struct HttpRequest {
     double timeoutSeconds = 10;
     // A longer answer ends the request as a processing failure.
     size_t maxBodyBytes = kDefaultMaxBodyBytes;
-    // False makes a connection of its own, closed at the end (a reachability probe must not
-    // lean on an open one).
-    bool reuseConnection = true;
 };
 
 struct HttpResponse {

@@ -164,7 +164,7 @@ class ConnectivityTest : public GD_CommonTest {
         engine::Settings::Instance().SetForTest(GD_Common::ProbeUrlSetting,
                                                 "http://127.0.0.1:" + std::to_string(port) + path);
     }
-    // Steps frames until the task ends; the request runs on the frame loop meanwhile.
+    // Steps frames until the task ends; the request runs on a worker meanwhile.
     bool Await(engine::Task<bool> task) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!task.IsCompleted() && std::chrono::steady_clock::now() < deadline) {

@@ -136,6 +136,34 @@ std::vector<int32_t> Helper::GetRandom(const std::vector<int32_t>& arr, int32_t 
     return result;
 }
 
+std::vector<int32_t> Helper::GetSaltIndicies(const std::vector<std::string>& listSalt) {
+    engine::Random& random = engine::Random::Default();
+    const auto length = static_cast<int32_t>(listSalt.size());
+    const int32_t n = random.Range(5, length + 1);
+    std::vector<int32_t> candidates;
+    for (int32_t i = 0; i < n; ++i) candidates.push_back(i);
+    std::vector<int32_t> result;
+    result.reserve(candidates.size());
+    while (!candidates.empty()) {
+        const int32_t at = random.Range(0, static_cast<int32_t>(candidates.size()));
+        result.push_back(candidates[static_cast<size_t>(at)]);
+        candidates.erase(candidates.begin() + at);
+    }
+    return result;
+}
+
+std::vector<std::string> Helper::GetSalts(const std::vector<std::string>& listSalt,
+                                          const std::vector<int32_t>& saltIndicies) {
+    std::vector<std::string> salts;
+    salts.reserve(saltIndicies.size());
+    for (const int32_t i : saltIndicies) {
+        if (i < 0 || static_cast<size_t>(i) >= listSalt.size())
+            throw std::out_of_range("salt index " + std::to_string(i) + " is outside the list");
+        salts.push_back(listSalt[static_cast<size_t>(i)]);
+    }
+    return salts;
+}
+
 namespace {
 constexpr const char* kDateTimePattern = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
 }  // namespace

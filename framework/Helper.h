@@ -41,6 +41,13 @@ class Helper {
     // MD5 of the text as 32 lower-case hex digits. Each UTF-16 code unit outside ASCII counts as
     // one "?" byte, as on the server, so signatures made here match the peer's.
     static std::string CreateMD5(const std::string& input);
+    // Positions for a request signature: n drawn from 5 to the list's length (both included),
+    // then 0 .. n-1 each once, in random order.
+    static std::vector<int32_t> GetSaltIndicies(const std::vector<std::string>& listSalt);
+    // The salts at those positions, in the positions' order. Throws std::out_of_range for a
+    // position outside the list.
+    static std::vector<std::string> GetSalts(const std::vector<std::string>& listSalt,
+                                             const std::vector<int32_t>& saltIndicies);
     // Escapes a text for a URL component; a space becomes "%20".
     static std::string MyEscapeURL(const std::string& url);
 

@@ -440,7 +440,9 @@ void PhysicsWorld::ContactPass() {
     // Old pairs with a moved side that no longer touch leave; new ones enter; the rest stay.
     exits_.clear();
     enters_.clear();
-    size_t i = 0, j = 0;
+    uint32_t moved = 0;
+    for (const Bucket& b : buckets_) moved += b.moved;
+    size_t i = moved > 0 ? 0 : contacts_.size(), j = 0;
     while (i < contacts_.size() || j < scratch_.size()) {
         if (j == scratch_.size() || (i < contacts_.size() && contacts_[i] < scratch_[j])) {
             const Contact& k = contacts_[i++];

@@ -188,102 +188,83 @@ constexpr auto kLater = [](const auto& a, const auto& b) {
 }  // namespace
 
 void Scheduler::AddWait(std::coroutine_handle<> h, uint64_t routineId, WaitRequest request) {
+    if (routineId) SetSuspended(routineId, true);
+    const uint64_t seq = nextSeq_++;
+    const int64_t frame = time_.frameCount();
+    switch (request.kind) {
+        case WaitKind::ScaledSeconds:
+            scaled_.push_back({time_.time() + request.seconds, seq, h, routineId, frame});
+            std::push_heap(scaled_.begin(), scaled_.end(), kLater);
+            return;
+        case WaitKind::RealSeconds:
+            real_.push_back({time_.unscaledTime() + request.seconds, seq, h, routineId, frame});
+            std::push_heap(real_.begin(), real_.end(), kLater);
+            return;
+        default:
+            break;
+    }
     Wait w;
     w.handle = h;
     w.routineId = routineId;
-    w.seq = nextSeq_++;
-    w.frame = time_.frameCount();
-    switch (request.kind) {
-        case WaitKind::ScaledSeconds:
-            w.due = time_.time() + request.seconds;
-            break;
-        case WaitKind::RealSeconds:
-            w.due = time_.unscaledTime() + request.seconds;
-            break;
-        default:
-            w.due = 0;
-            break;
-    }
+    w.seq = seq;
+    w.frame = frame;
     w.request = std::move(request);
-    if (routineId) SetSuspended(routineId, true);
-    switch (w.request.kind) {
-        case WaitKind::EndOfFrame:
-            endOfFrame_.push_back(std::move(w));
-            break;
-        case WaitKind::ScaledSeconds:
-            scaled_.push_back(std::move(w));
-            std::push_heap(scaled_.begin(), scaled_.end(), kLater);
-            break;
-        case WaitKind::RealSeconds:
-            real_.push_back(std::move(w));
-            std::push_heap(real_.begin(), real_.end(), kLater);
-            break;
-        default:
-            waits_.push_back(std::move(w));
-            break;
-    }
-}
-
-bool Scheduler::Later(const Wait& a, const Wait& b) {
-    return kLater(a, b);
+    (w.request.kind == WaitKind::EndOfFrame ? endOfFrame_ : waits_).push_back(std::move(w));
 }
 
 bool Scheduler::IsReady(const Wait& w) const {
     if (time_.frameCount() <= w.frame) return false;  // never in the frame it was registered
     switch (w.request.kind) {
-        case WaitKind::NextFrame:
-            return true;
         case WaitKind::Frames:
             return time_.frameCount() >= w.frame + std::max<int64_t>(1, w.request.frames);
-        case WaitKind::ScaledSeconds:
-            return time_.time() + kTimeSlack >= w.due;
-        case WaitKind::RealSeconds:
-            return time_.unscaledTime() + kTimeSlack >= w.due;
         case WaitKind::Until:
             return w.request.predicate ? w.request.predicate() : true;
-        case WaitKind::EndOfFrame:
+        default:
             return true;
     }
-    return true;
 }
 
-void Scheduler::Resume(const Wait& w) {
-    if (w.routineId) {
-        auto it = routines_.find(w.routineId);
+void Scheduler::Resume(std::coroutine_handle<> handle, uint64_t routineId) {
+    if (routineId) {
+        auto it = routines_.find(routineId);
         if (it == routines_.end() || it->second.stopRequested) return;
         it->second.suspended = false;
     }
-    w.handle.resume();
+    handle.resume();
     Reap();
+}
+
+void Scheduler::PopDue(std::vector<Timed>& heap, double now) {
+    // Entries made this frame wait for the next one even when due; set them aside meanwhile.
+    held_.clear();
+    while (!heap.empty() && now + kTimeSlack >= heap.front().due) {
+        std::pop_heap(heap.begin(), heap.end(), kLater);
+        const Timed w = heap.back();
+        heap.pop_back();
+        // A routine stopped meanwhile is skipped when its turn comes (Resume looks it up).
+        if (time_.frameCount() > w.frame)
+            ready_.push_back({w.due, w.seq, w.handle, w.routineId});
+        else if (!w.routineId || routines_.count(w.routineId))
+            held_.push_back(w);
+    }
+    for (const Timed& w : held_) {
+        heap.push_back(w);
+        std::push_heap(heap.begin(), heap.end(), kLater);
+    }
+    held_.clear();
 }
 
 void Scheduler::ResumeDue() {
     ready_.clear();
-    // Entries made this frame wait for the next one even when due; set them aside meanwhile.
-    auto popDue = [&](std::vector<Wait>& heap, double now) {
-        held_.clear();
-        while (!heap.empty() && now + kTimeSlack >= heap.front().due) {
-            std::pop_heap(heap.begin(), heap.end(), kLater);
-            Wait w = std::move(heap.back());
-            heap.pop_back();
-            if (w.routineId && !routines_.count(w.routineId)) continue;
-            (IsReady(w) ? ready_ : held_).push_back(std::move(w));
-        }
-        for (auto& w : held_) {
-            heap.push_back(std::move(w));
-            std::push_heap(heap.begin(), heap.end(), kLater);
-        }
-        held_.clear();
-    };
-    popDue(scaled_, time_.time());
-    popDue(real_, time_.unscaledTime());
+    PopDue(scaled_, time_.time());
+    PopDue(real_, time_.unscaledTime());
     if (!waits_.empty()) {
         size_t write = 0;
         for (size_t i = 0; i < waits_.size(); ++i) {
             Wait& w = waits_[i];
             if (w.routineId && !routines_.count(w.routineId)) continue;  // stopped meanwhile
             if (IsReady(w)) {
-                ready_.push_back(std::move(w));
+                ready_.push_back({0, w.seq, w.handle, w.routineId});
             } else {
                 if (write != i) waits_[write] = std::move(w);
                 ++write;
@@ -292,13 +273,16 @@ void Scheduler::ResumeDue() {
         waits_.resize(write);
     }
     if (ready_.empty()) return;
-    // (due, seq) never ties, so a plain sort keeps the order a stable one would.
-    std::sort(ready_.begin(), ready_.end(), [](const Wait& a, const Wait& b) {
+    // (due, seq) never ties, so a plain sort keeps the order a stable one would; each heap gave
+    // its run in order already, so the usual case is sorted.
+    auto earlier = [](const Ready& a, const Ready& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
+    };
+    if (!std::is_sorted(ready_.begin(), ready_.end(), earlier))
+        std::sort(ready_.begin(), ready_.end(), earlier);
     // Resumed routines may add waits, never resume due ones: the batch is this frame's alone.
     resuming_.swap(ready_);
-    for (auto& w : resuming_) Resume(w);
+    for (const Ready& w : resuming_) Resume(w.handle, w.routineId);
     resuming_.clear();
 }
 
@@ -308,7 +292,7 @@ void Scheduler::ResumeEndOfFrame() {
     batch.swap(endOfFrame_);
     for (auto& w : batch) {
         if (w.routineId && !routines_.count(w.routineId)) continue;
-        Resume(w);
+        Resume(w.handle, w.routineId);
     }
     // Keep the larger buffer for the next frame's waits.
     batch.clear();

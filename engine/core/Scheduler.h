@@ -59,24 +59,38 @@ class Scheduler {
         uint64_t seq = 0;
         WaitRequest request;
         int64_t frame = 0;  // frame it was registered in
-        double due = 0;
+    };
+    // A timed wait needs no request: small and trivially copied, so the heaps move it cheaply.
+    struct Timed {
+        double due;
+        uint64_t seq;
+        std::coroutine_handle<> handle;
+        uint64_t routineId;
+        int64_t frame;
+    };
+    // What resumes this frame, in (due, seq) order; waits other than timed ones are due at 0.
+    struct Ready {
+        double due;
+        uint64_t seq;
+        std::coroutine_handle<> handle;
+        uint64_t routineId;
     };
     bool IsReady(const Wait& w) const;
-    static bool Later(const Wait& a, const Wait& b);
-    void Resume(const Wait& w);
+    void PopDue(std::vector<Timed>& heap, double now);
+    void Resume(std::coroutine_handle<> handle, uint64_t routineId);
     void RequestStop(uint64_t id);
 
     const Time& time_;
     std::unordered_map<uint64_t, State> routines_;
     std::unordered_map<const Component*, std::vector<uint64_t>> byOwner_;
-    std::vector<Wait> waits_;   // frame counts and conditions
-    std::vector<Wait> scaled_;  // min-heaps by (due, seq)
-    std::vector<Wait> real_;
+    std::vector<Wait> waits_;    // frame counts and conditions
+    std::vector<Timed> scaled_;  // min-heaps by (due, seq)
+    std::vector<Timed> real_;
     std::vector<Wait> endOfFrame_;
-    std::vector<Wait> ready_;
     // Scratch lists kept between frames, so a frame allocates nothing.
-    std::vector<Wait> held_;
-    std::vector<Wait> resuming_;
+    std::vector<Ready> ready_;
+    std::vector<Timed> held_;
+    std::vector<Ready> resuming_;
     std::vector<uint64_t> candidates_;  // finished or stopped, to destroy once suspended
     uint64_t nextId_ = 1;
     uint64_t nextSeq_ = 1;

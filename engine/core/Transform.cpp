@@ -52,6 +52,7 @@ void Transform::Detach() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
     MarkChanged();
+    parentStamp_ = changeStamp_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -64,6 +65,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detach();
     parent_ = parent;
     MarkChanged();
+    parentStamp_ = changeStamp_;
     SiblingList().push_back(this);
     if (worldPositionStays) {
         SetPosition(pos);

@@ -87,6 +87,13 @@ class Transform {
         return false;
     }
     static uint64_t LastChangeStamp() { return lastChangeStamp_; }
+    // The same for the parents alone: this transform or one above it got another parent since
+    // stamp S (what a test of one object being inside another's hierarchy depends on).
+    bool ParentChangedSince(uint64_t stamp) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->parentStamp_ > stamp) return true;
+        return false;
+    }
     // For owners of other things that such results depend on (the object's layer).
     void MarkChanged() { changeStamp_ = ++lastChangeStamp_; }
 
@@ -107,6 +114,7 @@ class Transform {
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
     uint64_t changeStamp_ = ++lastChangeStamp_;
+    uint64_t parentStamp_ = 0;
     // Main thread only, as every scene object.
     static inline uint64_t lastChangeStamp_ = 0;
 };

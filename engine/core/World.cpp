@@ -20,6 +20,17 @@ void Guarded(const char* what, Component* c, F&& f) {
     }
 }
 
+// Components live apart on the heap: the frame loop asks for the ones a few places ahead while
+// it runs the current one, so their flags are at hand when it gets there.
+constexpr size_t kPrefetchAhead = 6;
+void Prefetch(const std::vector<Component*>& list, size_t i) {
+    if (i < list.size()) {
+        const auto* p = reinterpret_cast<const char*>(list[i]);
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
+    }
+}
+
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
     for (Transform* c : go->transform().children()) CollectSubtree(c->gameObject(), out);
@@ -123,6 +134,7 @@ void World::StartAndUpdate() {
     // Components made during this loop get their first Update next frame.
     size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
+        Prefetch(updaters_, i + kPrefetchAhead);
         Component* c = updaters_[i];
         if (c->started_ && c->enabledCalled_ && !c->IsDestroyed())
             Guarded("Update", c, [&] { c->Update(); });
@@ -132,6 +144,7 @@ void World::StartAndUpdate() {
 void World::LateUpdate() {
     size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
+        Prefetch(lateUpdaters_, i + kPrefetchAhead);
         Component* c = lateUpdaters_[i];
         if (c->started_ && c->enabledCalled_ && !c->IsDestroyed())
             Guarded("LateUpdate", c, [&] { c->LateUpdate(); });

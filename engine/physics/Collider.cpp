@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <cstring>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/ITriggerHandler.h"
@@ -27,9 +29,19 @@ int Collider::layer() const {
 }
 
 const ColliderShape& Collider::CachedWorldShape() const {
-    if (shapeStamp_ == kStale || transform().ChangedSince(shapeStamp_)) {
-        shape_ = WorldShape();
+    const Transform& t = transform();
+    if (shapeStamp_ == kStale || t.ChangedSince(shapeStamp_)) {
+        const ColliderShape shape = WorldShape();
+        const int layer = gameObject()->layer();
+        // Bit for bit: a pose that changed without moving the volume (a turn about the volume's
+        // own centre, a value set to what it was) decides no pair anew.
+        const bool same = shapeStamp_ != kStale && layer == shapeLayer_ &&
+                          std::memcmp(&shape, &shape_, sizeof shape) == 0 &&
+                          !t.ParentChangedSince(shapeStamp_);
+        shape_ = shape;
+        shapeLayer_ = layer;
         shapeStamp_ = Transform::LastChangeStamp();
+        if (!same) movedStamp_ = shapeStamp_;
     }
     return shape_;
 }

@@ -54,6 +54,10 @@ class Collider : public Component {
     bool isTrigger_ = false;
     mutable ColliderShape shape_;
     mutable uint64_t shapeStamp_ = kStale;  // transform stamp the shape was worked out at
+    // Stamp at which the volume, the layer or the hierarchy above last differed from what it
+    // was: a unit that only turns on the spot leaves its spheres' pairs as they were.
+    mutable uint64_t movedStamp_ = 0;
+    mutable int shapeLayer_ = 0;
     std::vector<Handler> handlers_;
     uint64_t handlersVersion_ = ~0ull;
 };

@@ -133,17 +133,33 @@ void PhysicsWorld::Gather() {
         Collider* c = registry_[i];
         GameObject* go = c->gameObject();
         const ColliderShape& shape = c->CachedWorldShape();
-        bodies_[i] = {c, go, &shape, c->GetInstanceID(), c->registration_};
+        const Transform* root = &go->transform();
+        while (root->parent()) root = root->parent();
+        // Field by field: a whole struct built first and then copied stalls on the copy.
+        Body& body = bodies_[i];
+        body.collider = c;
+        body.object = go;
+        body.shape = &shape;
+        body.root = root;
+        body.id = c->GetInstanceID();
+        body.token = c->registration_;
         // An object on no real layer meets nothing, as sphere queries never find it either.
         int layer = go->layer();
         bucketOf_[i] = LayerValid(layer) ? static_cast<uint8_t>(layer) : uint8_t{32};
         ++perBucket[bucketOf_[i]];
-        // A volume worked out anew since the last pass moved (or changed layer, size or parent);
-        // one that joined since is new to every pair.
+        // A volume that differs from what it was at the last pass moved (or changed layer, size
+        // or parent); one that joined since is new to every pair.
         const bool moved =
-            retestAll_ || c->shapeStamp_ > passStamp_ || c->registration_ >= passToken_;
+            retestAll_ || c->movedStamp_ > passStamp_ || c->registration_ >= passToken_;
         movedBody_[i] = moved;
-        staging_[i] = {shape.min, shape.max, 0, i, 0, 0, c->isTrigger(), moved};
+        Cull& cull = staging_[i];
+        cull.min = shape.min;
+        cull.max = shape.max;
+        cull.slice = 0;
+        cull.body = i;
+        cull.band0 = cull.band1 = 0;
+        cull.trigger = c->isTrigger();
+        cull.moved = moved;
         zLo = std::min(zLo, shape.min.z);
         zHi = std::max(zHi, shape.min.z);
     }
@@ -212,7 +228,7 @@ void PhysicsWorld::Gather() {
     for (uint32_t b = 0; b < 33; ++b) start[b + 1] = start[b] + perBucket[b];
     presentLayers_ = 0;
     for (uint32_t b = 0; b < 32; ++b) {
-        buckets_[b] = {start[b], start[b + 1], 0, 0};
+        buckets_[b] = {start[b], start[b + 1], 0, 0, 0};
         if (perBucket[b]) presentLayers_ |= 1u << b;
     }
     cull_.resize(n);
@@ -223,6 +239,7 @@ void PhysicsWorld::Gather() {
         if (bucket < 32) {
             Bucket& b = buckets_[bucket];
             b.triggers += c.trigger ? 1 : 0;
+            b.moved += c.moved ? 1 : 0;
             b.longestZ = std::max(b.longestZ, c.max.z - c.min.z);
         }
     }
@@ -247,9 +264,11 @@ void PhysicsWorld::Consider(uint32_t pi, uint32_t qi) {
         return;
     const Body& bp = bodies_[p.body];
     const Body& bq = bodies_[q.body];
-    const Transform& tp = bp.object->transform();
-    const Transform& tq = bq.object->transform();
-    if (tp.IsChildOf(&tq) || tq.IsChildOf(&tp)) return;
+    if (bp.root == bq.root) {
+        const Transform& tp = bp.object->transform();
+        const Transform& tq = bq.object->transform();
+        if (tp.IsChildOf(&tq) || tq.IsChildOf(&tp)) return;
+    }
     if (!bp.shape->Overlaps(*bq.shape)) return;
     const uint64_t n = bodies_.size();
     uint32_t rp = rank_[p.body], rq = rank_[q.body];
@@ -301,10 +320,12 @@ void PhysicsWorld::Sweep(const Bucket& a, const Bucket& b) {
     }
     // A solid volume only meets triggers: none on the other side leaves it out.
     const bool aSolids = b.triggers > 0, bSolids = a.triggers > 0;
+    // One that kept still only meets what moved: none on the other side leaves it out too.
+    const bool aStill = b.moved > 0, bStill = a.moved > 0;
     uint32_t i = a.begin, j = b.begin;
     for (;;) {
-        while (i < a.end && !aSolids && !cull_[i].trigger) ++i;
-        while (j < b.end && !bSolids && !cull_[j].trigger) ++j;
+        while (i < a.end && ((!aSolids && !cull_[i].trigger) || (!aStill && !cull_[i].moved))) ++i;
+        while (j < b.end && ((!bSolids && !cull_[j].trigger) || (!bStill && !cull_[j].moved))) ++j;
         if (i == a.end && j == b.end) break;
         if (j == b.end || (i < a.end && cull_[i].slice <= cull_[j].slice))
             Carry(i++, activeB_, activeA_);
@@ -328,7 +349,8 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
             if (!(partners & (1u << lb))) continue;
             const Bucket& a = buckets_[la];
             const Bucket& b = buckets_[lb];
-            if (a.triggers + b.triggers == 0) continue;
+            // Pairs of two volumes that kept still touch as they did.
+            if (a.triggers + b.triggers == 0 || a.moved + b.moved == 0) continue;
             if (la == lb)
                 SweepOne(a);
             else
@@ -336,16 +358,15 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
         }
     }
     const uint64_t n = bodies_.size();
-    // Pairs of two volumes that kept still touch as they did; the previous list has only
-    // colliders still in the world (purged), whose slots are their body indices.
-    for (const Contact& k : contacts_) {
-        const uint32_t t = slotsMoved_ ? k.trigger->slot_ : k.triggerSlot;
-        const uint32_t o = slotsMoved_ ? k.other->slot_ : k.otherSlot;
-        if (movedBody_[t] || movedBody_[o]) continue;
-        keys_.push_back({rank_[t] * n + rank_[o], t, o});
-    }
-    // Least-significant-digit radix sort: keys are below n^2, so a few passes of 11 bits.
+    // Least-significant-digit radix sort: keys are below n^2, so a few passes of 11 bits; a
+    // short list sorts faster as it is.
+    constexpr size_t kRadixFrom = 512;
     uint64_t maxKey = n * n;
+    if (keys_.size() < kRadixFrom) {
+        std::sort(keys_.begin(), keys_.end(),
+                  [](const PairKey& a, const PairKey& b) { return a.key < b.key; });
+        maxKey = 0;
+    }
     for (int shift = 0; shift < 64 && (maxKey >> shift) != 0; shift += 11) {
         uint32_t counts[2049] = {};
         for (const PairKey& k : keys_) ++counts[((k.key >> shift) & 2047) + 1];
@@ -402,18 +423,30 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
 void PhysicsWorld::ContactPass() {
     PurgeStale();
     Gather();
+    // Only pairs with a side that moved are tested again: `scratch_` has those that touch now.
     FindContacts(scratch_);
     passStamp_ = gatheredStamp_;
     passToken_ = nextToken_;
     retestAll_ = false;
+    // The previous list has only colliders still in the world (purged), whose slots are their
+    // body indices once brought up to date after a compaction.
+    if (slotsMoved_)
+        for (Contact& k : contacts_) {
+            k.triggerSlot = k.trigger->slot_;
+            k.otherSlot = k.other->slot_;
+        }
     slotsMoved_ = false;
 
+    // Old pairs with a moved side that no longer touch leave; new ones enter; the rest stay.
     exits_.clear();
     enters_.clear();
-    size_t i = 0, j = 0;
+    uint32_t moved = 0;
+    for (const Bucket& b : buckets_) moved += b.moved;
+    size_t i = moved > 0 ? 0 : contacts_.size(), j = 0;
     while (i < contacts_.size() || j < scratch_.size()) {
         if (j == scratch_.size() || (i < contacts_.size() && contacts_[i] < scratch_[j])) {
-            exits_.push_back(contacts_[i++]);
+            const Contact& k = contacts_[i++];
+            if (movedBody_[k.triggerSlot] || movedBody_[k.otherSlot]) exits_.push_back(k);
         } else if (i == contacts_.size() || scratch_[j] < contacts_[i]) {
             enters_.push_back(scratch_[j++]);
         } else {
@@ -421,7 +454,22 @@ void PhysicsWorld::ContactPass() {
             ++j;
         }
     }
-    contacts_.swap(scratch_);
+    if (!exits_.empty() || !enters_.empty()) {
+        // Both lists are in the list's order: one merge drops the exits and adds the enters.
+        scratch_.clear();
+        scratch_.reserve(contacts_.size() - exits_.size() + enters_.size());
+        size_t x = 0, e = 0;
+        for (const Contact& k : contacts_) {
+            if (x < exits_.size() && !(k < exits_[x]) && !(exits_[x] < k)) {
+                ++x;
+                continue;
+            }
+            while (e < enters_.size() && enters_[e] < k) scratch_.push_back(enters_[e++]);
+            scratch_.push_back(k);
+        }
+        scratch_.insert(scratch_.end(), enters_.begin() + static_cast<ptrdiff_t>(e), enters_.end());
+        contacts_.swap(scratch_);
+    }
     // Handlers may start a pass of queries, never another contact pass: these lists stay put.
     for (const Contact& c : exits_) Deliver(c, false);
     for (const Contact& c : enters_) Deliver(c, true);

@@ -15,7 +15,9 @@
 // of layers that never meet are never compared and one wide volume costs only the volumes of the
 // layers it meets near it. Colliders are put in order by counting them into thin slices of z,
 // and the sweep keeps what it carries in bands of x about twice a typical volume's width, so a
-// wide field costs no more than a lane.
+// wide field costs no more than a lane. Only pairs with a side whose volume, layer or hierarchy
+// changed since the last pass are tested again; the others keep their verdict untested, so a
+// crowd that stands (or only turns on the spot) costs no narrow test per pair.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +79,7 @@ class PhysicsWorld {
         Collider* collider;
         GameObject* object;
         const ColliderShape* shape;
+        const Transform* root;  // of its hierarchy: bodies of two roots are never nested
         int64_t id;
         uint64_t token;  // the collider's registration
     };
@@ -93,6 +96,7 @@ class PhysicsWorld {
     struct Bucket {
         uint32_t begin = 0, end = 0;
         uint32_t triggers = 0;
+        uint32_t moved = 0;
         float longestZ = 0;  // of the volumes, so a query knows how far back to look
     };
     struct PairKey {

@@ -232,6 +232,24 @@ TEST_F(PhysicsWorldTest, ObjectsOfOneHierarchyNeverTouchEachOther) {
     EXPECT_EQ(Take(), (Journal{"sense enter enemy", "enemy enter sense"}));
 }
 
+TEST_F(PhysicsWorldTest, TakingAnotherParentWhereItStandsChangesWhoItMeets) {
+    CapsuleCollider* body = Capsule("body", {0, 0, 0});
+    GameObject* sense = GameObject::Create("sense");
+    sense->AddComponent<TriggerLog>(journal);
+    sense->AddComponent<SphereCollider>()->SetIsTrigger(true);
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"sense enter body", "body enter sense"}));
+    body->transform().Rotate({0, 90, 0});  // turning on the spot changes no pair
+    app.Step();
+    EXPECT_TRUE(Take().empty());
+    sense->transform().SetParent(&body->transform());  // where it stands, now part of the body
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"sense exit body", "body exit sense"}));
+    sense->transform().SetParent(nullptr);
+    app.Step();
+    EXPECT_EQ(Take(), (Journal{"sense enter body", "body enter sense"}));
+}
+
 TEST_F(PhysicsWorldTest, HandlerThatDisablesItsColliderStopsTheOtherSideHearingOfIt) {
     SphereCollider* zone = Sphere("zone", {0, 0, 0}, 1.0f);
     Capsule("unit", {0, 0, 0});
@@ -547,8 +565,18 @@ TEST_F(PhysicsWorldTest, EventsMatchCheckingEveryPairFrameByFrame) {
                     {rng.Range(8.0f, 17.0f), rng.Range(0.0f, 1.0f), rng.Range(30.0f, 54.0f)});
             else if (roll < 0.6f)
                 t.Translate({rng.Range(-0.3f, 0.3f), 0, rng.Range(-0.6f, 0.2f)});
+            else if (roll < 0.75f)
+                t.Rotate({0, rng.Range(-40.0f, 40.0f), 0});  // turns on the spot
         }
         if (frame % 10 == 5) all[7]->gameObject()->SetLayer(kLayers[rng.Range(0, 6)]);
+        // Another parent where it stands: the volume stays, the pairs with the new family go.
+        if (frame % 7 == 3) {
+            Transform& moved =
+                all[static_cast<size_t>(rng.Range(1, static_cast<int>(all.size())))]->transform();
+            Transform& to =
+                all[static_cast<size_t>(rng.Range(1, static_cast<int>(all.size())))]->transform();
+            moved.SetParent(frame % 2 == 0 ? &to : nullptr);
+        }
 
         app.Step();
         std::set<Pair> now = touching();

@@ -1,12 +1,11 @@
 #pragma once
 // Casts a component to a class or interface, remembering per dynamic type what the cast gave.
-// The UI passes ask every component of every node each frame whether it is a layout element,
-// a canvas group or a rect transform; a dynamic_cast that walks the class graph each time was
-// the largest cost of a frame with a HUD.
+// GetComponent and the UI passes ask components for their type on every frame; a dynamic_cast
+// that walks the class graph (and compares type names) each time was the largest cost of a
+// battle frame.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -57,7 +56,6 @@ class CastAnswers {
 
 template <class T>
 T* CachedCast(Component* c) {
-    static_assert(std::is_polymorphic_v<T>);
     if (!c) return nullptr;
     thread_local detail::CastAnswers<T> answers;
     const detail::CastAnswer& answer = answers.For(c);
@@ -66,8 +64,8 @@ T* CachedCast(Component* c) {
 }
 
 // The first live component of type T on `go`, as GameObject::GetComponent finds it.
-template <class T>
-T* FindCachedComponent(const GameObject& go) {
+template <class T, class Owner>
+T* FindCachedComponent(const Owner& go) {
     for (const auto& c : go.components())
         if (!c->IsDestroyPending())
             if (T* t = CachedCast<T>(c.get())) return t;

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -64,7 +65,7 @@ class GameObject final : public Object {
     T* GetComponent() const {
         for (auto& c : components_)
             if (!c->IsDestroyPending())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = CachedCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -72,7 +73,7 @@ class GameObject final : public Object {
         std::vector<T*> out;
         for (auto& c : components_)
             if (!c->IsDestroyPending())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "battle/bullets/BulletPrefabs.h"
+#include "data/config/DatabaseConfigManager.h"
 #include "engine/assets/PictureBook.h"
+#include "framework/tutorial/TutorialPrefabs.h"
 #include "screens/battlefield/BattlefieldPalette.h"
 #include "screens/home/EffectOnSelfUIManager.h"
 
@@ -17,13 +19,16 @@ std::vector<std::string> PictureRules::TableAddresses(const ConfigTables& t) {
     auto add = [&](const std::string& address) {
         if (!address.empty() && seen.insert(address).second) out.push_back(address);
     };
+    // Under both model variants: the remote configuration picks one at start-up.
     for (const auto& row : t.CharacterSO.Rows()) {
         add(row.PrfAddress);
         add(row.ImageAddress);
+        for (const std::string& other : DatabaseConfigManager::NewModelAddresses(row)) add(other);
     }
     for (const auto& row : t.MonsterSO.Rows()) {
         add(row.PrfAddress);
         add(row.ImageAddress);
+        for (const std::string& other : DatabaseConfigManager::NewModelAddresses(row)) add(other);
     }
     for (const auto& row : t.CastleSO.Rows()) add(row.PrfWallAddress);
     // A skill's prefab is its effect, not a picture.

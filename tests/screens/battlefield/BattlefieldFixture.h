@@ -104,7 +104,7 @@ class BattlefieldFixture : public ::testing::Test {
         if (!s || !s->pixels) return std::nullopt;
         const auto& px = *s->pixels;
         auto at = [&](int x, int y) { return &px[(static_cast<size_t>(y) * s->width + x) * 4]; };
-        constexpr int kReach = 5;
+        constexpr int kReach = 3;
         std::optional<std::pair<int, int>> best;
         int bestDistance = 0;
         for (int y = kReach; y < s->height - kReach; y += 2)

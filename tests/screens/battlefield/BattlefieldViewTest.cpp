@@ -59,9 +59,10 @@ class BattlefieldViewTest : public BattlefieldFixture {
 TEST_F(BattlefieldViewTest, PictureHoldsCastleMonsterAndHeroAsTheirPictures) {
     GameObject* castle = PlaceCastleOfLevel(1);
     GameObject* monster = PlaceMonster(kTurtleShell, {12.4f, 0, 45});
+    // On an outer place, clear of the castle's picture behind it.
     StandingUnit* hero =
         StandingUnit::Make(1, Define::CharacterType::Hero, Define::Elemental::Thera,
-                           GD_Castle::ConvertPositionToVector3ForHeroPlace(1), "Hero");
+                           GD_Castle::ConvertPositionToVector3ForHeroPlace(4), "Hero");
     app.StepFrames(30);
     Render();
 

@@ -12,6 +12,8 @@ PACKAGES=(
   libmuparser-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  # The game's pictures: colour glyphs mapped by assets/pictures.json.
+  fonts-noto-color-emoji
   libspdlog-dev libfmt-dev
   libhowardhinnant-date-dev
   # The format check of ./test.sh (scripts/format.sh); version 14 on Debian 12.

@@ -169,8 +169,8 @@ engine::AnimatorControllerPtr CharacterPrefabs::MovingAnimatorController(bool ca
 namespace {
 
 void Dress(engine::GameObject& go, const CharacterSORow& row) {
-    BattlefieldPalette::DressUnit(go, row.Type, row.Elemental, row.Name, row.ColliderRadius,
-                                  row.ColliderHeight);
+    BattlefieldPalette::DressUnit(go, row.Type, row.Elemental, row.Name, row.PrfAddress,
+                                  row.ColliderRadius, row.ColliderHeight);
 }
 
 }  // namespace

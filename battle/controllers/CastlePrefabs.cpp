@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ShapeRenderer.h"
+#include "screens/battlefield/BattlefieldPalette.h"
 
 namespace ramparion {
 
@@ -19,9 +20,17 @@ engine::GameObject* CastlePrefabs::BuildCastle(int32_t wall, engine::GameObject*
     body->SetSize(kBodySize);
     body->SetCenter({0, kBodySize.y * 0.5f, kBodyFrontZ - kCastlePosition.z - kBodySize.z * 0.5f});
     auto* shape = go->AddComponent<engine::ShapeRenderer>(
-        engine::ShapeKind::Box, engine::Color{0.6f, 0.6f, 0.65f, 1}, kBodySize, "C");
+        engine::ShapeKind::Box,
+        BattlefieldPalette::ForUnit(Define::CharacterType::Castle, Define::Elemental::None),
+        kBodySize, "C");
     // Drawn where it is hit, so it stands on the ground instead of half under it.
     shape->SetCenter(body->center());
+    // The castle's picture stands on its wall, which stays drawn behind it, and both behind the
+    // heroes and archers standing on them.
+    shape->SetPicture(BattlefieldPalette::kCastlePicture,
+                      BattlefieldPalette::PictureHeight(Define::CharacterType::Castle, kBodySize),
+                      true);
+    shape->SetSortingOrder(BattlefieldPalette::kCastleSortingOrder);
     engine::GameObject* hitPoint = engine::GameObject::Create("HitPoint", go);
     hitPoint->transform().SetLocalPosition({0, 2, kBodyFrontZ - kCastlePosition.z});
     go->AddComponent<CharacterCanBeAttackSerializeData>()->HitPoint = hitPoint;

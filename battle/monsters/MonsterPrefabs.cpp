@@ -86,8 +86,8 @@ engine::GameObject* MonsterPrefabs::BuildMonster(int32_t monsterId, engine::Game
     go->SetLayer(wall ? ColonyWallController::kColonyWallLayer : kMonsterLayer);
 
     float height = row.SelfColliderHeight > 0 ? row.SelfColliderHeight : 1.0f;
-    BattlefieldPalette::DressMonster(*go, row.Quality, row.Name, row.SelfColliderRadius,
-                                     row.SelfColliderHeight);
+    BattlefieldPalette::DressMonster(*go, row.Quality, row.Name, row.PrfAddress,
+                                     row.SelfColliderRadius, row.SelfColliderHeight);
     engine::GameObject* hitPoint =
         Child("HitPoint", *go, {0, row.SelfColliderOffsetHeight + height * 0.5f, 0});
     go->AddComponent<CharacterCanBeAttackSerializeData>()->HitPoint = hitPoint;

@@ -62,6 +62,20 @@ void DatabaseConfigManager::InitData() {
     ApplyGoldToUnlockHero(GameConfig::Instance().GetIntValue(GameConfigKey::AB_GoldToUnlockHero));
 }
 
+std::vector<std::string> DatabaseConfigManager::NewModelAddresses(const CharacterSO::Row& row) {
+    if (!Contains(kNewModelCharacters, row.Id)) return {};
+    std::vector<std::string> out = {row.PrfAddress, row.ImageAddress};
+    for (std::string& address : out) PatchAddress(address, !StartsWithNew(address));
+    return out;
+}
+
+std::vector<std::string> DatabaseConfigManager::NewModelAddresses(const MonsterSO::Row& row) {
+    if (!Contains(kNewModelMonsters, static_cast<int32_t>(row.Id))) return {};
+    std::vector<std::string> out = {row.PrfAddress, row.ImageAddress};
+    for (std::string& address : out) PatchAddress(address, !StartsWithNew(address));
+    return out;
+}
+
 void DatabaseConfigManager::ApplyAssetVariant(int32_t abNew3dModel) {
     bool useNewModel = abNew3dModel != 0;
     for (auto& row : CharacterSO.MutableRows()) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "data/config/ConfigTables.h"
 #include "framework/MonoSingleton.h"
@@ -40,6 +41,10 @@ class DatabaseConfigManager : public MonoSingleton<DatabaseConfigManager>, publi
 
     // The patches on their own, for the given remote values.
     void ApplyAssetVariant(int32_t abNew3dModel);
+    // The addresses a character's or monster's row has under the other model variant (none
+    // for rows the variant leaves alone), for checks that every address has a picture.
+    static std::vector<std::string> NewModelAddresses(const CharacterSO::Row& row);
+    static std::vector<std::string> NewModelAddresses(const MonsterSO::Row& row);
     void ApplyGoldToUnlockHero(int32_t abGoldToUnlockHero);
 
   private:

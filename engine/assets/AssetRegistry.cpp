@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/assets/PictureBook.h"
 #include "engine/assets/SpriteFactory.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
@@ -146,13 +147,22 @@ void AssetRegistry::CompleteNext() {
 
 std::shared_ptr<void> AssetRegistry::MakeBuiltIn(const std::string& address,
                                                  std::type_index type) const {
-    if (type == typeid(Sprite) && IsImage(address)) {
-        auto file = FileFor(address);
-        if (!file) throw std::runtime_error("Invalid asset address \"" + address + "\"");
-        SpritePtr sprite = std::filesystem::is_regular_file(*file)
-                               ? SpriteFactory::Decode(*file, address)
-                               : SpriteFactory::Placeholder(address);
-        return std::const_pointer_cast<Sprite>(sprite);
+    if (type == typeid(Sprite)) {
+        // Art on disk first, then the picture table; a placeholder only for an address neither
+        // knows.
+        if (IsImage(address)) {
+            auto file = FileFor(address);
+            if (!file) throw std::runtime_error("Invalid asset address \"" + address + "\"");
+            if (std::filesystem::is_regular_file(*file))
+                return std::const_pointer_cast<Sprite>(SpriteFactory::Decode(*file, address));
+        }
+        if (SpritePtr picture = app_.Service<PictureBook>().Picture(address))
+            return std::const_pointer_cast<Sprite>(picture);
+        if (IsImage(address)) {
+            if (placeholdersSaid_.insert(address).second)
+                Log::Info("No picture for {}: it draws as a placeholder", address);
+            return std::const_pointer_cast<Sprite>(SpriteFactory::Placeholder(address));
+        }
     }
     if (type == typeid(AudioClip) && IsSound(address)) {
         auto file = FileFor(address);

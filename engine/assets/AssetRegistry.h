@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -108,6 +109,8 @@ class AssetRegistry {
     std::shared_ptr<AssetRegistry*> alive_;
     std::optional<std::filesystem::path> fileRoot_;
     std::map<std::string, Provider> providers_;
+    // Addresses already said to draw as placeholders.
+    mutable std::set<std::string> placeholdersSaid_;
     std::map<Key, Loaded> loaded_;
     std::deque<std::shared_ptr<AssetOperation>> pending_;
     std::unordered_map<int64_t, std::shared_ptr<AssetOperation>> instances_;

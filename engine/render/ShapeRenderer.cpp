@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/assets/PictureBook.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -64,7 +65,82 @@ void ShapeRenderer::OnDestroy() {
     if (auto* wr = Application::Current().FindService<WorldRenderer>()) wr->Unregister(*this);
 }
 
+void ShapeRenderer::SetPicture(std::string name, float height, bool keepShape) {
+    pictureName_ = std::move(name);
+    pictureHeight_ = height;
+    keepShape_ = keepShape;
+    pictureLooked_ = false;
+    picture_.reset();
+}
+
 void ShapeRenderer::DrawWorld(Renderer& renderer, const Camera& camera) {
+    if (pictureName_.empty()) {
+        DrawShape(renderer, camera);
+        return;
+    }
+    if (!pictureLooked_) {
+        pictureLooked_ = true;
+        picture_ = Application::Current().Service<PictureBook>().Picture(pictureName_);
+    }
+    if (ring_) DrawRing(renderer, camera, *ring_);
+    if (!picture_) {
+        DrawShape(renderer, camera);
+        return;
+    }
+    if (keepShape_) {
+        std::string initials = std::move(initials_);
+        initials_.clear();
+        DrawShape(renderer, camera);
+        initials_ = std::move(initials);
+    }
+    DrawPicture(renderer, camera);
+}
+
+void ShapeRenderer::DrawRing(Renderer& renderer, const Camera& camera, Color color) {
+    constexpr int kSegments = 28;
+    constexpr float kLift = 0.02f;
+    constexpr float kInner = 0.62f;
+    const Transform& t = transform();
+    Vector3 scale = t.lossyScale();
+    float outer = std::fabs(size_.x * scale.x) * 0.5f;
+    if (!(outer > 0)) return;
+    // Around the foot of the shape, flat on the ground.
+    Vector3 c = t.TransformPoint(center_) - Vector3{0, std::fabs(size_.y * scale.y) * 0.5f, 0};
+    c.y += kLift;
+    Vector2 in[kSegments + 1], out[kSegments + 1];
+    for (int i = 0; i <= kSegments; ++i) {
+        float a = 2 * Mathf::PI * static_cast<float>(i) / kSegments;
+        Vector3 d{std::cos(a), 0, std::sin(a)};
+        if (!camera.TryWorldToScreen(c + d * outer, out[i]) ||
+            !camera.TryWorldToScreen(c + d * (outer * kInner), in[i]))
+            return;
+    }
+    for (int i = 0; i < kSegments; ++i) {
+        const Vector2 q[4] = {in[i], out[i], out[i + 1], in[i + 1]};
+        renderer.FillQuad(q, color);
+    }
+}
+
+void ShapeRenderer::DrawPicture(Renderer& renderer, const Camera& camera) {
+    const Transform& t = transform();
+    const Transform& ct = camera.transform();
+    Vector3 scale = t.lossyScale();
+    float h = std::fabs(pictureHeight_ * scale.y);
+    float w = h * static_cast<float>(picture_->width) / static_cast<float>(picture_->height);
+    // Feet on the shape's foot; upright in the camera's view.
+    Vector3 foot = t.TransformPoint(center_) - Vector3{0, std::fabs(size_.y * scale.y) * 0.5f, 0};
+    Vector3 right = ct.right() * (w * 0.5f), up = ct.up() * h;
+    Vector2 q[4];
+    if (!camera.TryWorldToScreen(foot - right, q[0]) ||
+        !camera.TryWorldToScreen(foot + right, q[1]) ||
+        !camera.TryWorldToScreen(foot + right + up, q[2]) ||
+        !camera.TryWorldToScreen(foot - right + up, q[3]))
+        return;
+    // The shape's colour is its kind's; only its fading reaches the picture.
+    renderer.DrawSpriteQuad(*picture_, q, Color{1, 1, 1, color_.a});
+}
+
+void ShapeRenderer::DrawShape(Renderer& renderer, const Camera& camera) {
     const Transform& t = transform();
     const Transform& ct = camera.transform();
     Vector3 scale = t.lossyScale();

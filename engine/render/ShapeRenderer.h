@@ -1,8 +1,13 @@
 #pragma once
 // Draws a unit, monster, bullet or effect that has no art as a readable shape: a camera-facing
-// circle, box or capsule (or a flat rectangle on the ground) in a colour, with initials.
+// circle, box or capsule (or a flat rectangle on the ground) in a colour, with initials. Given a
+// picture, it draws that instead, standing on the shape's foot and facing the camera, with an
+// optional coloured ring on the ground under it; the shape and initials stay the fallback for
+// when the picture font is missing.
+#include <optional>
 #include <string>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -44,6 +49,18 @@ class ShapeRenderer : public Component, public IWorldDrawable {
     // Up to two letters from the words of a name: "Fire Golem" -> "FG", "archer" -> "AR".
     static std::string InitialsOf(std::string_view name);
 
+    // The picture of `name` in the PictureBook, `height` world units tall before the object's
+    // scale; found on the first draw, so headless runs never draw glyphs. `keepShape` draws the
+    // shape behind it too (a wall under a castle).
+    void SetPicture(std::string name, float height, bool keepShape = false);
+    const std::string& pictureName() const { return pictureName_; }
+    float pictureHeight() const { return pictureHeight_; }
+    // The sprite drawn, once the first draw found it; null before or without a picture.
+    const SpritePtr& picture() const { return picture_; }
+    // A ring on the ground around the foot, as wide as the shape, in this colour.
+    void SetRing(std::optional<Color> ring) { ring_ = ring; }
+    const std::optional<Color>& ring() const { return ring_; }
+
   private:
     ShapeKind kind_ = ShapeKind::Circle;
     Color color_ = Color::gray();
@@ -51,6 +68,16 @@ class ShapeRenderer : public Component, public IWorldDrawable {
     Vector3 center_{};
     std::string initials_;
     int sortingOrder_ = 0;
+    std::string pictureName_;
+    float pictureHeight_ = 0;
+    bool keepShape_ = false;
+    bool pictureLooked_ = false;
+    SpritePtr picture_;
+    std::optional<Color> ring_;
+
+    void DrawShape(Renderer& renderer, const Camera& camera);
+    void DrawPicture(Renderer& renderer, const Camera& camera);
+    void DrawRing(Renderer& renderer, const Camera& camera, Color color);
 };
 
 }  // namespace engine

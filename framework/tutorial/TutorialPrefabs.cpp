@@ -1,6 +1,8 @@
 #include "framework/tutorial/TutorialPrefabs.h"
 
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/PictureBook.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,6 +42,17 @@ engine::Image* Decoration(const char* name, GameObject* parent, Vector2 anchor, 
     engine::Image* image = UiNodes::Panel(name, parent, anchor, position, size, color);
     image->SetRaycastTarget(false);
     return image;
+}
+
+// The pointing hand: its picture, or a plain patch without the picture font.
+GameObject* Hand(GameObject* parent, Vector2 position, const char* picture) {
+    engine::Image* hand = Decoration("Hand", parent, {0.5f, 0.5f}, position, {60, 60}, kHand);
+    if (engine::SpritePtr sprite =
+            engine::Application::Current().Service<engine::PictureBook>().Picture(picture)) {
+        hand->SetSprite(std::move(sprite));
+        hand->SetColor(Color::white());
+    }
+    return hand->gameObject();
 }
 
 engine::Image* StretchedDecoration(const char* name, GameObject* parent, Color color) {
@@ -134,8 +147,7 @@ GameObject* TutorialPrefabs::BuildTutorialUIMask(GameObject* parent) {
     GameObject* hold = HoleFrame(root, true);
     auto* close =
         TouchArea(UiNodes::Node("BtnClose", root, {0.5f, 0.5f}, {0, 0}, {100, 100})->gameObject());
-    GameObject* hand =
-        Decoration("Hand", root, {0.5f, 0.5f}, {80, 0}, {60, 60}, kHand)->gameObject();
+    GameObject* hand = Hand(root, {80, 0}, TutorialPrefabs::kHandPicture);
     Instruction instruction = InstructionPanel(root, {0.5f, 1}, {0, -100}, {900, 160});
     GameObject* instructor = Instructor(instruction.panel);
 
@@ -192,8 +204,7 @@ GameObject* TutorialPrefabs::BuildTutorialUIDrag(GameObject* parent) {
         UiNodes::Stretched("Line", root)->gameObject()->AddComponent<TutorialUILineRenderer>();
     line->SetColor(kArrow);
     line->SetRaycastTarget(false);
-    GameObject* hand =
-        Decoration("Hand", root, {0.5f, 0.5f}, {0, 0}, {60, 60}, kHand)->gameObject();
+    GameObject* hand = Hand(root, {0, 0}, TutorialPrefabs::kDragHandPicture);
     Instruction instruction = InstructionPanel(root, {0.5f, 1}, {0, -100}, {900, 160});
     GameObject* instructor = Instructor(instruction.panel);
 

@@ -13,6 +13,9 @@ class TutorialPrefabs {
     static constexpr const char* kTutorialUIMask2 = "TutorialUIMask2.prefab";
     static constexpr const char* kTutorialUIMask3 = "TutorialUIMask3.prefab";
     static constexpr const char* kTutorialUIDrag = "TutorialUIDrag.prefab";
+    // The pictures of the hand that points at a target and the one that drags to it.
+    static constexpr const char* kHandPicture = "Assets/Textures/GUI/Tutorial/Hand.png";
+    static constexpr const char* kDragHandPicture = "Assets/Textures/GUI/Tutorial/HandDrag.png";
 
     static void Register(engine::AssetRegistry& registry);
 

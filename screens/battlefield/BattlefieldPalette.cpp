@@ -1,6 +1,7 @@
 #include "screens/battlefield/BattlefieldPalette.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -72,16 +73,47 @@ Fallback FallbackOf(CT type) {
     }
 }
 
+struct Picture {
+    std::string_view name;
+    float height = 0;
+    bool keepShape = false;
+    std::optional<engine::Color> ring;
+};
+
 engine::ShapeRenderer* Dress(engine::GameObject& go, engine::ShapeKind kind, engine::Color color,
-                             engine::Vector3 size, std::string_view name) {
+                             engine::Vector3 size, std::string_view name, const Picture& picture) {
     auto* shape = go.AddComponent<engine::ShapeRenderer>(kind, color, size,
                                                          engine::ShapeRenderer::InitialsOf(name));
     // Stands on the object's origin rather than sinking half into the ground.
     shape->SetCenter({0, size.y * 0.5f, 0});
+    if (!picture.name.empty()) {
+        shape->SetPicture(std::string(picture.name), picture.height, picture.keepShape);
+        shape->SetRing(picture.ring);
+    }
     return shape;
 }
 
 }  // namespace
+
+float BattlefieldPalette::PictureHeight(Define::CharacterType type, engine::Vector3 size) {
+    switch (type) {
+        case CT::Castle:
+            return size.y * kCastlePictureScale;
+        case CT::ColonyWall:
+            return std::max(size.y, size.x * 0.5f);
+        default:
+            // A picture is about square: a slim collider would make it tiny.
+            return std::max(size.y, size.x * 2);
+    }
+}
+
+std::optional<engine::Color> BattlefieldPalette::RingOf(Define::CharacterType type,
+                                                        Define::Elemental element) {
+    if (element == Define::Elemental::None || type == CT::Castle || type == CT::CastleArcher ||
+        type == CT::ColonyWall)
+        return std::nullopt;
+    return ForElement(element);
+}
 
 engine::Color BattlefieldPalette::ForElement(Define::Elemental element) {
     switch (element) {
@@ -153,22 +185,21 @@ engine::Vector3 BattlefieldPalette::MonsterSize(Define::MonsterQuality quality,
     return quality == Define::MonsterQuality::Boss ? size * kBossScale : size;
 }
 
-engine::ShapeRenderer* BattlefieldPalette::DressUnit(engine::GameObject& go,
-                                                     Define::CharacterType type,
-                                                     Define::Elemental element,
-                                                     std::string_view name, float colliderRadius,
-                                                     float colliderHeight) {
-    return Dress(go, ShapeOf(type), ForUnit(type, element),
-                 UnitSize(type, colliderRadius, colliderHeight), name);
+engine::ShapeRenderer* BattlefieldPalette::DressUnit(
+    engine::GameObject& go, Define::CharacterType type, Define::Elemental element,
+    std::string_view name, std::string_view picture, float colliderRadius, float colliderHeight) {
+    const engine::Vector3 size = UnitSize(type, colliderRadius, colliderHeight);
+    return Dress(go, ShapeOf(type), ForUnit(type, element), size, name,
+                 {picture, PictureHeight(type, size), type == CT::Castle, RingOf(type, element)});
 }
 
-engine::ShapeRenderer* BattlefieldPalette::DressMonster(engine::GameObject& go,
-                                                        Define::MonsterQuality quality,
-                                                        std::string_view name, float colliderRadius,
-                                                        float colliderHeight) {
+engine::ShapeRenderer* BattlefieldPalette::DressMonster(
+    engine::GameObject& go, Define::MonsterQuality quality, std::string_view name,
+    std::string_view picture, float colliderRadius, float colliderHeight) {
     CT type = quality == Define::MonsterQuality::Wall ? CT::ColonyWall : CT::Monster;
-    return Dress(go, ShapeOf(type), ForMonster(quality),
-                 MonsterSize(quality, colliderRadius, colliderHeight), name);
+    const engine::Vector3 size = MonsterSize(quality, colliderRadius, colliderHeight);
+    return Dress(go, ShapeOf(type), ForMonster(quality), size, name,
+                 {picture, PictureHeight(type, size)});
 }
 
 engine::Color BattlefieldPalette::ForBuilding(Define::Building building) {
@@ -187,8 +218,16 @@ float BattlefieldPalette::TallestBuilding() {
 
 engine::ShapeRenderer* BattlefieldPalette::DressBuilding(engine::GameObject& go,
                                                          Define::Building building,
-                                                         std::string_view name) {
-    return Dress(go, engine::ShapeKind::Box, ForBuilding(building), BuildingSize(building), name);
+                                                         std::string_view name,
+                                                         std::string_view picture) {
+    const engine::Vector3 size = BuildingSize(building);
+    return Dress(go, engine::ShapeKind::Box, ForBuilding(building), size, name,
+                 {picture, std::max(size.x, size.y)});
+}
+
+engine::ShapeRenderer* BattlefieldPalette::DressWorker(engine::GameObject& go) {
+    return Dress(go, engine::ShapeKind::Capsule, kWorker, kWorkerSize, "W",
+                 {kWorkerPicture, kWorkerPictureHeight});
 }
 
 engine::Color BattlefieldPalette::Worker() {

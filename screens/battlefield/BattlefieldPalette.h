@@ -1,6 +1,9 @@
 #pragma once
-// How the battlefield looks without art: one colour, shape and size rule per element and kind of
-// unit, for the ground and for the short effects, shared by every builder that draws a shape.
+// How the battlefield looks: one colour, shape, size and picture rule per element and kind of
+// unit, for the ground and for the short effects, shared by every builder that dresses a unit.
+// Units, monsters, buildings and workers are their pictures (by prefab address or kind, from the
+// picture table) with an element's ring under them; the shapes stay for a missing picture font.
+#include <optional>
 #include <string_view>
 
 #include "data/config/Define/Building.h"
@@ -21,6 +24,15 @@ class BattlefieldPalette {
   public:
     // Bosses stand this much taller and wider than their collider says, so they read as bosses.
     static constexpr float kBossScale = 1.6f;
+    // The castle's picture over its wall, this many times the wall's height.
+    static constexpr float kCastlePictureScale = 1.5f;
+    // Over the ground and its zones, under every unit: the heroes and archers stand on it.
+    static constexpr int kCastleSortingOrder = -2;
+    static constexpr const char* kCastlePicture = "Castle";
+    static constexpr const char* kWorkerPicture = "Worker";
+    static constexpr const char* kMonsterPicture = "Monster";
+    static constexpr engine::Vector3 kWorkerSize{0.4f, 0.9f, 0.4f};
+    static constexpr float kWorkerPictureHeight = 1.4f;
 
     static engine::Color ForElement(Define::Elemental element);
     // Player units wear their element's colour (summoned ones a paler shade); the castle, its
@@ -37,15 +49,23 @@ class BattlefieldPalette {
     static engine::Vector3 MonsterSize(Define::MonsterQuality quality, float colliderRadius,
                                        float colliderHeight);
 
-    // Adds the shape of a unit standing on the object's origin, labelled with the name's
-    // initials, and returns it.
+    // Height of the picture of a unit whose shape is `size`.
+    static float PictureHeight(Define::CharacterType type, engine::Vector3 size);
+    // The ring under a player's unit of an element; none for the castle's own and monsters.
+    static std::optional<engine::Color> RingOf(Define::CharacterType type,
+                                               Define::Elemental element);
+
+    // Adds the shape of a unit standing on the object's origin, drawn as the picture named
+    // `picture` (a prefab address or kind) and, without the picture font, as the shape labelled
+    // with the name's initials; returns it.
     static engine::ShapeRenderer* DressUnit(engine::GameObject& go, Define::CharacterType type,
                                             Define::Elemental element, std::string_view name,
-                                            float colliderRadius = 0, float colliderHeight = 0);
+                                            std::string_view picture, float colliderRadius = 0,
+                                            float colliderHeight = 0);
     static engine::ShapeRenderer* DressMonster(engine::GameObject& go,
                                                Define::MonsterQuality quality,
-                                               std::string_view name, float colliderRadius = 0,
-                                               float colliderHeight = 0);
+                                               std::string_view name, std::string_view picture,
+                                               float colliderRadius = 0, float colliderHeight = 0);
 
     // Town buildings are boxes in their kind's colour, each kind its own usual size.
     static engine::Color ForBuilding(Define::Building building);
@@ -53,7 +73,9 @@ class BattlefieldPalette {
     // Tallest of the usual building sizes, for views that must show the town's roofs.
     static float TallestBuilding();
     static engine::ShapeRenderer* DressBuilding(engine::GameObject& go, Define::Building building,
-                                                std::string_view name);
+                                                std::string_view name, std::string_view picture);
+    // A worker's body, standing on the object's origin.
+    static engine::ShapeRenderer* DressWorker(engine::GameObject& go);
     static engine::Color Worker();
 
     static engine::Color Sky();

@@ -263,6 +263,20 @@ bool BattlefieldView::Frame(const Framing& framing, Pose& pose) {
         pose.pitch = *pitch;
         fits = SeesKeyPoints(framing.points);
     }
+    // The shallowest pitch that fits is right for portrait screens; on wide ones it looks along
+    // the ground and the strip shrinks to a sliver, so look down at least this steeply.
+    if (fits && pose.pitch < kLandscapePitch) {
+        const engine::Vector3 position = cam.transform().position();
+        const engine::Quaternion rotation = cam.transform().rotation();
+        if (cam.FrameGround(framing.xMin, framing.xMax, framing.nearZ, framing.farZ,
+                            kLandscapePitch, kBottomMargin, kTopMargin) &&
+            SeesKeyPoints(framing.points)) {
+            pose.pitch = kLandscapePitch;
+        } else {
+            cam.transform().SetPosition(position);
+            cam.transform().SetRotation(rotation);
+        }
+    }
     // Too narrow a screen for the whole strip at the margins: fit the width, and the far end
     // shows lower down.
     if (!fits && FrameFromAbove(framing, kNarrowScreenPitch)) {
@@ -354,12 +368,12 @@ void BattlefieldView::Dress(BaseCharacterController& unit) {
         const DatabaseConfigManager& config = DatabaseConfigManager::Instance();
         if (type == CT::Monster || type == CT::ColonyWall) {
             const MonsterSO::Row& row = config.MonsterSO.GetById(unit.CharacterId);
-            BattlefieldPalette::DressMonster(go, row.Quality, row.Name, row.SelfColliderRadius,
-                                             row.SelfColliderHeight);
+            BattlefieldPalette::DressMonster(go, row.Quality, row.Name, row.PrfAddress,
+                                             row.SelfColliderRadius, row.SelfColliderHeight);
         } else {
             const CharacterSO::Row& row = config.CharacterSO.GetById(unit.CharacterId);
-            BattlefieldPalette::DressUnit(go, type, unit.Elemental, row.Name, row.ColliderRadius,
-                                          row.ColliderHeight);
+            BattlefieldPalette::DressUnit(go, type, unit.Elemental, row.Name, row.PrfAddress,
+                                          row.ColliderRadius, row.ColliderHeight);
         }
         return;
     } catch (const std::exception&) {
@@ -368,9 +382,9 @@ void BattlefieldView::Dress(BaseCharacterController& unit) {
     if (type == CT::Monster)
         BattlefieldPalette::DressMonster(
             go, unit.IsBoss() ? Define::MonsterQuality::Boss : Define::MonsterQuality::Normal,
-            go.name());
+            go.name(), BattlefieldPalette::kMonsterPicture);
     else
-        BattlefieldPalette::DressUnit(go, type, unit.Elemental, go.name());
+        BattlefieldPalette::DressUnit(go, type, unit.Elemental, go.name(), go.name());
 }
 
 }  // namespace ramparion

@@ -44,6 +44,8 @@ class BattlefieldView : public engine::Component {
     static constexpr float kFieldOfView = 60.0f;
     // Pitch of the view on screens too narrow to show the lane's length and width at once.
     static constexpr float kNarrowScreenPitch = 60.0f;
+    // The least pitch of either view, so wide screens look down onto the field, not along it.
+    static constexpr float kLandscapePitch = 52.0f;
     static constexpr float kMaxExtraWidth = 6.0f;
     static constexpr float kExtraWidthStep = 0.25f;
     // The home view keeps the castle and every town place in view, the town in front.

@@ -24,7 +24,6 @@ namespace {
 using Gameplay::Building::Worker;
 
 constexpr float kDigSeconds = 2.0f;
-constexpr engine::Vector3 kWorkerSize{0.4f, 0.9f, 0.4f};
 
 engine::AnimatorControllerPtr WorkerController() {
     static const engine::AnimatorControllerPtr controller = [] {
@@ -44,9 +43,9 @@ engine::AnimatorControllerPtr WorkerController() {
 }
 
 engine::GameObject* BuildingBody(engine::GameObject* parent, const std::string& name,
-                                 Define::Building building) {
+                                 Define::Building building, const std::string& picture) {
     auto* root = engine::GameObject::Create(name, parent);
-    BattlefieldPalette::DressBuilding(*root, building, name);
+    BattlefieldPalette::DressBuilding(*root, building, name, picture);
     return root;
 }
 
@@ -57,21 +56,23 @@ void TownPrefabs::Register(engine::AssetRegistry& registry, const TownBuildingSO
         const std::string name = row.Name;
         switch (static_cast<Define::Building>(row.Id)) {
             case Define::Building::GoldMine:
-                registry.RegisterPrefab(row.PrfAddress, [name](engine::GameObject* parent) {
-                    return BuildGoldMine(parent, name);
-                });
+                registry.RegisterPrefab(
+                    row.PrfAddress, [name, picture = row.PrfAddress](engine::GameObject* parent) {
+                        return BuildGoldMine(parent, name, picture);
+                    });
                 break;
             case Define::Building::Storage:
-                registry.RegisterPrefab(row.PrfAddress, [name](engine::GameObject* parent) {
-                    return BuildStorage(parent, name);
-                });
+                registry.RegisterPrefab(
+                    row.PrfAddress, [name, picture = row.PrfAddress](engine::GameObject* parent) {
+                        return BuildStorage(parent, name, picture);
+                    });
                 break;
             default: {
                 const auto building = static_cast<Define::Building>(row.Id);
-                registry.RegisterPrefab(row.PrfAddress,
-                                        [name, building](engine::GameObject* parent) {
-                                            return BuildBuilding(parent, name, building);
-                                        });
+                registry.RegisterPrefab(row.PrfAddress, [name, building, picture = row.PrfAddress](
+                                                            engine::GameObject* parent) {
+                    return BuildBuilding(parent, name, building, picture);
+                });
                 break;
             }
         }
@@ -81,9 +82,9 @@ void TownPrefabs::Register(engine::AssetRegistry& registry, const TownBuildingSO
     registry.RegisterPrefab(PopupSelfRank::kAddress, &PopupSelfRank::Build);
 }
 
-engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent,
-                                               const std::string& name) {
-    auto* root = BuildingBody(parent, name, Define::Building::GoldMine);
+engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent, const std::string& name,
+                                               const std::string& picture) {
+    auto* root = BuildingBody(parent, name, Define::Building::GoldMine, picture);
     root->AddComponent<Gameplay::Building::GoldMine>();
     // The workers start by the storage, beside the mine's slot, and walk up to the mine. The
     // offsets are in the world's frame; the template is placed with the buildings' rotation.
@@ -97,15 +98,17 @@ engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent,
     return root;
 }
 
-engine::GameObject* TownPrefabs::BuildStorage(engine::GameObject* parent, const std::string& name) {
-    auto* root = BuildingBody(parent, name, Define::Building::Storage);
+engine::GameObject* TownPrefabs::BuildStorage(engine::GameObject* parent, const std::string& name,
+                                              const std::string& picture) {
+    auto* root = BuildingBody(parent, name, Define::Building::Storage, picture);
     root->AddComponent<Gameplay::Building::StorageBuilding>();
     return root;
 }
 
 engine::GameObject* TownPrefabs::BuildBuilding(engine::GameObject* parent, const std::string& name,
-                                               Define::Building building) {
-    return BuildingBody(parent, name, building);
+                                               Define::Building building,
+                                               const std::string& picture) {
+    return BuildingBody(parent, name, building, picture);
 }
 
 engine::GameObject* TownPrefabs::BuildWorker(engine::GameObject* parent) {
@@ -115,9 +118,7 @@ engine::GameObject* TownPrefabs::BuildWorker(engine::GameObject* parent) {
     auto* worker = root->AddComponent<Worker>();
     worker->speed = kWorkerSpeed;
     auto* body = engine::GameObject::Create("Body", root);
-    auto* shape = body->AddComponent<engine::ShapeRenderer>(
-        engine::ShapeKind::Capsule, BattlefieldPalette::Worker(), kWorkerSize, "W");
-    shape->SetCenter({0, kWorkerSize.y * 0.5f, 0});
+    BattlefieldPalette::DressWorker(*body);
     return root;
 }
 

@@ -22,11 +22,15 @@ class TownPrefabs {
 
     static void Register(engine::AssetRegistry& registry, const TownBuildingSO& table);
 
-    static engine::GameObject* BuildGoldMine(engine::GameObject* parent, const std::string& name);
-    static engine::GameObject* BuildStorage(engine::GameObject* parent, const std::string& name);
+    // `picture` names the building's picture (its prefab address); none keeps the plain box.
+    static engine::GameObject* BuildGoldMine(engine::GameObject* parent, const std::string& name,
+                                             const std::string& picture = {});
+    static engine::GameObject* BuildStorage(engine::GameObject* parent, const std::string& name,
+                                            const std::string& picture = {});
     // Any other building, dressed as its kind.
     static engine::GameObject* BuildBuilding(engine::GameObject* parent, const std::string& name,
-                                             Define::Building building);
+                                             Define::Building building,
+                                             const std::string& picture = {});
     static engine::GameObject* BuildWorker(engine::GameObject* parent);
 };
 

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -73,7 +74,22 @@ TEST_F(ScreenshotRun, PictureShowsTheBattleAtTheGivenMoment) {
     EXPECT_GT(Count(rgba, BattlefieldPalette::ForUnit(Define::CharacterType::Castle,
                                                       Define::Elemental::None)),
               area / 50);
-    EXPECT_GT(Count(rgba, BattlefieldPalette::ForMonster(Define::MonsterQuality::Normal)), 100);
+    // Monsters are pictures: colours neither the ground, the sky nor the castle has, up the lane.
+    int pictured = 0;
+    for (int y = rgba->h / 10; y < rgba->h / 2; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const engine::Color c =
+                engine::Color::FromRgba32(row[4 * x], row[4 * x + 1], row[4 * x + 2]);
+            bool known = false;
+            for (engine::Color g : {BattlefieldPalette::Lane(), BattlefieldPalette::Field(),
+                                    BattlefieldPalette::Sky(), BattlefieldPalette::SpawnBand()})
+                known = known || (std::abs(c.r - g.r) < 0.08f && std::abs(c.g - g.g) < 0.08f &&
+                                  std::abs(c.b - g.b) < 0.08f);
+            if (!known) ++pictured;
+        }
+    }
+    EXPECT_GT(pictured, 400);
     SDL_FreeSurface(rgba);
 }
 

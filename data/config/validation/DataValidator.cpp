@@ -31,9 +31,11 @@
 #include "data/config/validation/AttributeBoostSkillRules.h"
 #include "data/config/validation/HealAndSummonSkillRules.h"
 #include "data/config/validation/LevelUpPriceRule.h"
+#include "data/config/validation/PictureRules.h"
 #include "data/config/validation/SettingsRule.h"
 #include "data/config/validation/SkillValueBook.h"
 #include "data/config/validation/WeaponAndStrikeSkillRules.h"
+#include "engine/assets/PictureBook.h"
 #include "engine/core/Settings.h"
 #include "engine/platform/Paths.h"
 #include "framework/Helper.h"
@@ -395,10 +397,12 @@ void LoadTable(Table& table, const std::string& name, std::vector<std::string_vi
 
 }  // namespace
 
-DataValidator::DataValidator() : tables_(std::make_unique<ConfigTables>()) {}
+DataValidator::DataValidator()
+    : tables_(std::make_unique<ConfigTables>()), pictureFont_(engine::PictureBook::kFontFile) {}
 DataValidator::~DataValidator() = default;
 
 void DataValidator::LoadFromAssets(const std::filesystem::path& assetsDir) {
+    assetsDir_ = assetsDir;
     loadProblems_.clear();
     fileNotes_.Clear();
     const std::filesystem::path dir = assetsDir / "config";
@@ -498,6 +502,10 @@ std::vector<DataProblem> DataValidator::Validate() const {
     CheckShopAndNames(out);
     CheckWeaponUpgradeAndStrikeSkills(*tables_, out);
     LevelUpPriceRule::Check(*tables_, out);
+    if (assetsDir_) {
+        engine::PictureBook pictures(*assetsDir_ / PictureRules::kTable, pictureFont_);
+        PictureRules::Check(*tables_, pictures, out);
+    }
     fileNotes_.Apply(out, loadProblems_.size());
     return out;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class DataValidator {
     // For checks over tables built in code.
     ConfigTables& Tables() { return *tables_; }
     void SetTexts(std::set<std::string, std::less<>> texts) { texts_ = std::move(texts); }
+    // The picture font the picture table is checked against (tests point it elsewhere).
+    void SetPictureFont(std::filesystem::path font) { pictureFont_ = std::move(font); }
 
     // The problems of loading followed by those of the content rules.
     std::vector<DataProblem> Validate() const;
@@ -59,6 +62,9 @@ class DataValidator {
     std::set<std::string, std::less<>> texts_;
     std::vector<DataProblem> loadProblems_;
     TableFileNotes fileNotes_;
+    // Where LoadFromAssets read from: its picture table is checked too.
+    std::optional<std::filesystem::path> assetsDir_;
+    std::filesystem::path pictureFont_;
 };
 
 // Checks the shipped assets (engine::AssetsDir()) and prints one line per problem; returns how

@@ -12,6 +12,7 @@
 #include "battle/controllers/CharacterNotAttackController.h"
 #include "battle/controllers/CharacterNotMoveController.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/PictureBook.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/ShapeRenderer.h"
@@ -48,6 +49,7 @@ class CharacterPrefabsTest : public BattleTest {
 };
 
 TEST_F(CharacterPrefabsTest, EveryShippedUnitRowBuildsAUnitThatSetsUp) {
+    engine::PictureBook& pictures = app.Service<engine::PictureBook>();
     int built = 0;
     for (const CharacterSORow& row : Config().CharacterSO.Rows()) {
         if (row.Type == CT::Castle) continue;
@@ -95,9 +97,19 @@ TEST_F(CharacterPrefabsTest, EveryShippedUnitRowBuildsAUnitThatSetsUp) {
             default:
                 ADD_FAILURE() << "unexpected unit type";
         }
-        // Dressed by the template, in the colour of its kind and element.
+        // Dressed by the template as the picture of its address, sized by its collider, on its
+        // element's ring; the kind's shape stays for a missing picture font.
         auto* shape = copy->GetComponent<engine::ShapeRenderer>();
         ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->pictureName(), row.PrfAddress);
+        EXPECT_NE(pictures.Find(row.PrfAddress), nullptr) << "no picture for " << row.PrfAddress;
+        const engine::Vector3 size =
+            BattlefieldPalette::UnitSize(row.Type, row.ColliderRadius, row.ColliderHeight);
+        EXPECT_EQ(shape->size(), size);
+        EXPECT_FLOAT_EQ(shape->pictureHeight(), BattlefieldPalette::PictureHeight(row.Type, size));
+        EXPECT_EQ(shape->ring(), BattlefieldPalette::RingOf(row.Type, row.Elemental));
+        EXPECT_EQ(shape->ring().has_value(),
+                  row.Elemental != Define::Elemental::None && row.Type != CT::CastleArcher);
         EXPECT_EQ(shape->kind(), BattlefieldPalette::ShapeOf(row.Type));
         EXPECT_EQ(shape->color(), BattlefieldPalette::ForUnit(row.Type, row.Elemental));
         EXPECT_EQ(shape->initials(), engine::ShapeRenderer::InitialsOf(row.Name));

@@ -84,20 +84,34 @@ TEST(BattlefieldPaletteTest, SizeFollowsColliderAndBossesStandLarger) {
     EXPECT_EQ(BattlefieldPalette::ShapeOf(CT::Hero), engine::ShapeKind::Capsule);
 }
 
-TEST(BattlefieldPaletteTest, DressedShapeStandsOnTheGroundWithInitials) {
+TEST(BattlefieldPaletteTest, DressedUnitIsItsPictureOnItsElementsRing) {
     engine::Application app;
     engine::GameObject* go = engine::GameObject::Create("Unit");
-    engine::ShapeRenderer* shape =
-        BattlefieldPalette::DressUnit(*go, CT::Tower, El::Ocus, "Frozen Tower", 0.8f, 3);
+    engine::ShapeRenderer* shape = BattlefieldPalette::DressUnit(
+        *go, CT::Tower, El::Ocus, "Frozen Tower", "Frozen Tower.prefab", 0.8f, 3);
+    EXPECT_EQ(shape->pictureName(), "Frozen Tower.prefab");
+    EXPECT_FLOAT_EQ(shape->pictureHeight(), 3.2f);  // as wide as the collider, about square
+    EXPECT_EQ(shape->ring(), BattlefieldPalette::ForElement(El::Ocus));
+    // Without the picture font it is the kind's shape with initials.
     EXPECT_EQ(shape->kind(), engine::ShapeKind::Box);
     EXPECT_EQ(shape->initials(), "FT");
     EXPECT_EQ(shape->color(), BattlefieldPalette::ForElement(El::Ocus));
     EXPECT_FLOAT_EQ(shape->center().y, 1.5f);
 
+    // The castle's own units and monsters stand on no element ring; bosses stand larger.
+    EXPECT_FALSE(BattlefieldPalette::RingOf(CT::CastleArcher, El::Thera).has_value());
+    EXPECT_FALSE(BattlefieldPalette::RingOf(CT::Hero, El::None).has_value());
+    engine::ShapeRenderer* normal = BattlefieldPalette::DressMonster(
+        *engine::GameObject::Create("Golem"), Define::MonsterQuality::Normal, "Rock Golem",
+        "Rock Golem.prefab", 0.5f, 1.2f);
     engine::ShapeRenderer* boss = BattlefieldPalette::DressMonster(
-        *engine::GameObject::Create("Boss"), Define::MonsterQuality::Boss, "Rock Golem");
+        *engine::GameObject::Create("Boss"), Define::MonsterQuality::Boss, "Rock Golem",
+        "Rock Golem.prefab", 0.5f, 1.2f);
+    EXPECT_FALSE(boss->ring().has_value());
     EXPECT_EQ(boss->color(), BattlefieldPalette::ForMonster(Define::MonsterQuality::Boss));
     EXPECT_FLOAT_EQ(boss->center().y, boss->size().y * 0.5f);
+    EXPECT_FLOAT_EQ(boss->pictureHeight(),
+                    normal->pictureHeight() * BattlefieldPalette::kBossScale);
 }
 
 TEST(BattlefieldPaletteTest, TownBuildingsReadApartFromEachOtherAndTheirSurroundings) {
@@ -134,7 +148,10 @@ TEST(BattlefieldPaletteTest, TownBuildingsReadApartFromEachOtherAndTheirSurround
 TEST(BattlefieldPaletteTest, DressedBuildingStandsOnItsPlaceInItsKindsColour) {
     engine::Application app;
     engine::ShapeRenderer* mine = BattlefieldPalette::DressBuilding(
-        *engine::GameObject::Create("Mine"), Define::Building::GoldMine, "Gold Mine");
+        *engine::GameObject::Create("Mine"), Define::Building::GoldMine, "Gold Mine",
+        "Gold Mine.prefab");
+    EXPECT_EQ(mine->pictureName(), "Gold Mine.prefab");
+    EXPECT_GE(mine->pictureHeight(), mine->size().y);
     EXPECT_EQ(mine->kind(), engine::ShapeKind::Box);
     EXPECT_EQ(mine->initials(), "GM");
     EXPECT_EQ(mine->color(), BattlefieldPalette::ForBuilding(Define::Building::GoldMine));

@@ -12,6 +12,7 @@
 #include "battle/controllers/CastlePrefabs.h"
 #include "battle/monsters/MonsterPrefabs.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/assets/PictureBook.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/FakeClock.h"
@@ -55,12 +56,13 @@ class BattlefieldViewTest : public BattlefieldFixture {
     }
 };
 
-TEST_F(BattlefieldViewTest, PictureHoldsCastleMonsterAndHeroInTheirColours) {
+TEST_F(BattlefieldViewTest, PictureHoldsCastleMonsterAndHeroAsTheirPictures) {
     GameObject* castle = PlaceCastleOfLevel(1);
     GameObject* monster = PlaceMonster(kTurtleShell, {12.4f, 0, 45});
+    // On an outer place, clear of the castle's picture behind it.
     StandingUnit* hero =
         StandingUnit::Make(1, Define::CharacterType::Hero, Define::Elemental::Thera,
-                           GD_Castle::ConvertPositionToVector3ForHeroPlace(1), "Hero");
+                           GD_Castle::ConvertPositionToVector3ForHeroPlace(4), "Hero");
     app.StepFrames(30);
     Render();
 
@@ -71,11 +73,20 @@ TEST_F(BattlefieldViewTest, PictureHoldsCastleMonsterAndHeroInTheirColours) {
     ASSERT_NE(monsterShape, nullptr);
     ASSERT_NE(heroShape, nullptr) << "the view dresses a unit without a shape";
 
-    EXPECT_TRUE(Near(ColourOf(*castleShape), castleShape->color()));
-    EXPECT_TRUE(Near(ColourOf(*monsterShape), monsterShape->color()));
+    // Each drawn as its own picture where it stands, the hero on its element's ring.
+    EXPECT_EQ(castleShape->pictureName(), BattlefieldPalette::kCastlePicture);
+    EXPECT_EQ(monsterShape->pictureName(), "Turtle Shell.prefab");
+    EXPECT_EQ(heroShape->pictureName(), "Archer.prefab");  // hero 1 of the table
+    EXPECT_TRUE(PictureShows(*castleShape));
+    EXPECT_TRUE(PictureShows(*monsterShape));
+    EXPECT_TRUE(PictureShows(*heroShape));
+    EXPECT_NE(castleShape->picture(), monsterShape->picture());
     EXPECT_TRUE(
-        Near(ColourOf(*heroShape), BattlefieldPalette::ForElement(Define::Elemental::Thera)));
-    EXPECT_EQ(heroShape->initials(), "AR");  // "Archer", hero 1 of the table
+        Near(RingColourOf(*heroShape), BattlefieldPalette::ForElement(Define::Elemental::Thera)));
+    EXPECT_FALSE(monsterShape->ring().has_value());
+    // The castle's wall still shows beside its picture.
+    EXPECT_TRUE(Near(Drawn(CastlePrefabs::kCastlePosition + Vector3{-4.5f, 0.3f, 0}),
+                     castleShape->color()));
 
     // Looking down the lane: the castle low on the screen, the monster up the lane above it,
     // bare lane in between.
@@ -100,6 +111,9 @@ TEST_F(BattlefieldViewTest, NearerMonsterDrawsOverFartherOne) {
     GameObject* farther = PlaceMonster(kRockGolem, {12.4f, 0, 44.4f});
     auto* nearShape = nearer->GetComponent<ShapeRenderer>();
     auto* farShape = farther->GetComponent<ShapeRenderer>();
+    // Pictures draw in the same order as shapes; solid shapes make the cover plain to read.
+    nearShape->SetPicture("", 0);
+    farShape->SetPicture("", 0);
     nearShape->SetInitials("");
     farShape->SetInitials("");
     ASSERT_FALSE(Near(nearShape->color(), farShape->color()));
@@ -140,6 +154,10 @@ const ScreenCase kScreens[] = {
     {"PhoneUpright", 720, 1280}, {"TallPhone", 1080, 2400},  {"Tablet", 1536, 2048},
 };
 
+// Share of the picture the lane covers at least (8 % at 16:9, 6 % at 21:9, where the castle and
+// its places take the rest of the height); looking along the ground it was 3 %.
+constexpr float kLeastLaneShare = 0.06f;
+
 class BattlefieldFramingTest : public BattlefieldViewTest,
                                public ::testing::WithParamInterface<ScreenCase> {};
 
@@ -172,10 +190,51 @@ TEST_P(BattlefieldFramingTest, WholeLaneAndEveryPlaceStayOnScreen) {
     EXPECT_LT(farWidth, nearWidth);
     EXPECT_GT(view->pitch(), 5.0f);
     EXPECT_LT(view->pitch(), 89.0f);
+
+    // The lane monsters walk takes a good part of any picture, not a sliver across it.
+    const Vector2 lane[4] = {ScreenOf({BattlefieldView::kLaneXMin, 0, BattlefieldView::kLaneNearZ}),
+                             ScreenOf({BattlefieldView::kLaneXMax, 0, BattlefieldView::kLaneNearZ}),
+                             ScreenOf({BattlefieldView::kLaneXMax, 0, BattlefieldView::kFarZ}),
+                             ScreenOf({BattlefieldView::kLaneXMin, 0, BattlefieldView::kFarZ})};
+    float area = 0;
+    for (int i = 0; i < 4; ++i)
+        area += lane[i].x * lane[(i + 1) % 4].y - lane[(i + 1) % 4].x * lane[i].y;
+    const float share = std::fabs(area) * 0.5f / static_cast<float>(c.width * c.height);
+    EXPECT_GT(share, kLeastLaneShare) << share;
+    // Its far end shows well up the picture, its near end low down.
+    EXPECT_GT(lane[3].y, c.height * 0.75f);
+    EXPECT_LT(lane[0].y, c.height * 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattlefieldFramingTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattlefieldViewTest, ABattleFrameDrawsNoGlyphAfterTheFirstFrames) {
+    PlaceCastleOfLevel(1);
+    std::vector<GameObject*> monsters;
+    for (int i = 0; i < 6; ++i)
+        monsters.push_back(PlaceMonster(i % 2 ? kTurtleShell : kRockGolem,
+                                        {9.5f + static_cast<float>(i), 0, 40.0f + i}));
+    StandingUnit::Make(1, Define::CharacterType::Hero, Define::Elemental::Thera,
+                       GD_Castle::ConvertPositionToVector3ForHeroPlace(1), "Hero");
+    app.Step();
+    Render();
+    Render();
+    const engine::PictureBook& pictures = app.Service<engine::PictureBook>();
+    const int64_t first = pictures.glyphRenders();
+    // The castle, the archer hero and the two kinds of monster, each drawn once; the boss's
+    // crown is a glyph of its own.
+    EXPECT_EQ(first, 5);
+    for (int frame = 0; frame < 10; ++frame) {
+        for (GameObject* m : monsters)
+            m->transform().SetPosition(m->transform().position() + Vector3{0, 0, -0.3f});
+        // Another of a kind already on the field.
+        if (frame == 5) PlaceMonster(kTurtleShell, {12, 0, 50});
+        app.Step();
+        Render();
+    }
+    EXPECT_EQ(pictures.glyphRenders(), first);
+}
 
 TEST_F(BattlefieldViewTest, ReframesWhenThePictureSizeChanges) {
     Render(1920, 1080);
@@ -206,7 +265,9 @@ TEST_F(BattlefieldViewTest, DressesOnlyInitialisedUnitsWithoutAShape) {
     EXPECT_EQ(view->DressNewUnits(), 3);
     auto* heroShape = hero->gameObject()->GetComponent<ShapeRenderer>();
     ASSERT_NE(heroShape, nullptr);
-    EXPECT_EQ(heroShape->initials(), "FM");  // "Fire Mage"
+    EXPECT_EQ(heroShape->pictureName(), "Fire Mage.prefab");
+    EXPECT_EQ(heroShape->ring(), BattlefieldPalette::ForElement(Define::Elemental::Berum));
+    EXPECT_EQ(heroShape->initials(), "FM");
     EXPECT_EQ(heroShape->color(), BattlefieldPalette::ForElement(Define::Elemental::Berum));
     EXPECT_EQ(pending->gameObject()->GetComponent<ShapeRenderer>(), nullptr);
     EXPECT_EQ(drawn->gameObject()->GetComponents<ShapeRenderer>().size(), 1u);
@@ -214,6 +275,11 @@ TEST_F(BattlefieldViewTest, DressesOnlyInitialisedUnitsWithoutAShape) {
     auto* strangerShape = stranger->gameObject()->GetComponent<ShapeRenderer>();
     ASSERT_NE(strangerShape, nullptr);
     EXPECT_EQ(strangerShape->initials(), "OB");
+    // No picture goes by its name: it draws as its kind's shape.
+    app.Service<engine::PictureBook>();
+    Render();
+    EXPECT_EQ(strangerShape->picture(), nullptr);
+    EXPECT_NE(heroShape->picture(), nullptr);
     EXPECT_EQ(strangerShape->color(), BattlefieldPalette::ForUnit(Define::CharacterType::SummonUnit,
                                                                   Define::Elemental::Ocus));
 
@@ -408,7 +474,7 @@ class HomePictureTest : public BattlefieldViewTest {
     std::shared_ptr<engine::FakeClock> clock = std::make_shared<engine::FakeClock>();
 };
 
-TEST_F(HomePictureTest, TownBuildingsShowInTheirColoursOnTheField) {
+TEST_F(HomePictureTest, TownBuildingsShowAsTheirPicturesOnTheField) {
     GameObject* castle = PlaceCastleOfLevel(1);
     GD_Building::Instance().Buildings = {{1, 1000}, {5, 1001}};
     TownBuildingManager town;
@@ -425,8 +491,10 @@ TEST_F(HomePictureTest, TownBuildingsShowInTheirColoursOnTheField) {
         SCOPED_TRACE(town.Buildings()[i]->name());
         auto* shape = town.Buildings()[i]->GetComponent<ShapeRenderer>();
         ASSERT_NE(shape, nullptr);
-        // Above the initials, over the heads of the workers.
-        EXPECT_TRUE(Near(ColourOf(*shape, -0.3f), BattlefieldPalette::ForBuilding(kinds[i])));
+        EXPECT_EQ(shape->pictureName(), DatabaseConfigManager::Instance()
+                                            .TownBuildingSO.GetById(static_cast<int32_t>(kinds[i]))
+                                            .PrfAddress);
+        EXPECT_TRUE(PictureShows(*shape));
         const Vector3 at = town.Buildings()[i]->transform().position();
         EXPECT_TRUE(OnScreen(at + Vector3{0, shape->size().y, 0}));
         // Field beside it, not sky.
@@ -439,9 +507,7 @@ TEST_F(HomePictureTest, TownBuildingsShowInTheirColoursOnTheField) {
         Near(BattlefieldPalette::ForBuilding(kinds[0]), BattlefieldPalette::ForBuilding(kinds[1])));
     auto* castleShape = castle->GetComponent<ShapeRenderer>();
     ASSERT_NE(castleShape, nullptr);
-    EXPECT_TRUE(
-        Near(ColourOf(*castleShape),
-             BattlefieldPalette::ForUnit(Define::CharacterType::Castle, Define::Elemental::None)));
+    EXPECT_TRUE(PictureShows(*castleShape));
     EXPECT_GT(ScreenOf(castle->transform().position()).y,
               ScreenOf(town.Buildings()[1]->transform().position()).y);
 }

@@ -47,9 +47,11 @@ TEST_F(TownTemplates, EveryBuildingStandsOnItsPlaceInItsKindsColourWithItsInitia
         EXPECT_EQ(shape->size(), BattlefieldPalette::BuildingSize(kind));
         EXPECT_FLOAT_EQ(shape->center().y, shape->size().y * 0.5f);
         EXPECT_EQ(shape->initials(), c.initials);
+        EXPECT_EQ(shape->pictureName(), tables->TownBuildingSO.GetById(c.id).PrfAddress);
         for (auto* worker : copy->GetComponentsInChildren<Worker>()) {
             auto* body = worker->gameObject()->GetComponentInChildren<engine::ShapeRenderer>();
             ASSERT_NE(body, nullptr);
+            EXPECT_EQ(body->pictureName(), BattlefieldPalette::kWorkerPicture);
             EXPECT_EQ(body->color(), BattlefieldPalette::Worker());
             EXPECT_FLOAT_EQ(body->center().y, body->size().y * 0.5f);
         }

@@ -21,7 +21,7 @@ using Json = nlohmann::ordered_json;
 
 // A copy of the shipped assets in a temporary folder, so that a test can damage one file.
 class ShippedDataCopy : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         static std::atomic<int> counter{0};
         dir_ = fs::temp_directory_path() / ("ramparion-validate-" + std::to_string(::getpid()) +
@@ -31,10 +31,12 @@ class ShippedDataCopy : public ::testing::Test {
         fs::copy_file(engine::AssetsDir() / "localization" / "en.json",
                       dir_ / "localization" / "en.json");
         fs::copy_file(engine::AssetsDir() / "settings.json", dir_ / "settings.json");
+        fs::copy_file(engine::AssetsDir() / "pictures.json", dir_ / "pictures.json");
     }
     void TearDown() override { fs::remove_all(dir_); }
 
     fs::path FileOf(const std::string& table) const {
+        if (table == "pictures.json") return dir_ / table;
         return table == "en.json" ? dir_ / "localization" / "en.json"
                                   : dir_ / "config" / (table + ".json");
     }
@@ -499,6 +501,81 @@ TEST_F(ShippedDataCopy, SettingsThatWouldStopTheGameAreRefused) {
         EXPECT_EQ(problems[0].message, "is missing");
         EXPECT_EQ(problems[1].field, "db_key_text");
     }
+}
+
+}  // namespace
+}  // namespace ramparion
+
+namespace ramparion {
+namespace {
+
+std::vector<DataProblem> OfTable(const std::vector<DataProblem>& all, const std::string& table) {
+    std::vector<DataProblem> out;
+    for (const auto& p : all)
+        if (p.table == table) out.push_back(p);
+    return out;
+}
+
+TEST_F(ShippedDataCopy, EveryAddressNeedsAPictureWhoseGlyphsTheFontHas) {
+    struct Case {
+        const char* what;
+        std::function<void(const ShippedDataCopy&)> edit;
+        std::string expected;
+        size_t count = 1;
+    };
+    const std::vector<Case> cases = {
+        {"a hero the table does not know",
+         [](const ShippedDataCopy& t) {
+             t.Edit("CharacterSO", [](Json& rows) { RowWhere(rows, "Id", 1)["Name"] = "Sniper"; });
+         },
+         "pictures.json: -: Names: no picture for \"Sniper.prefab\"",
+         // and for its avatar
+         2},
+        {"a glyph the font lacks",
+         [](const ShippedDataCopy& t) {
+             t.Edit("pictures.json",
+                    [](Json& doc) { doc["Pictures"][0]["Glyphs"] = "\xee\x80\x80"; });
+         },
+         "pictures.json: picture 1 (Archer.prefab): Glyphs: the picture font has no glyph "
+         "\"\xee\x80\x80\""},
+        {"a name given twice",
+         [](const ShippedDataCopy& t) {
+             t.Edit("pictures.json",
+                    [](Json& doc) { doc["Pictures"][1]["Names"].push_back("Archer.prefab"); });
+         },
+         "pictures.json: picture 2 (Bow Master.prefab): Names: \"Archer.prefab\" is also named "
+         "by picture 1"},
+        {"a kind the code draws",
+         [](const ShippedDataCopy& t) {
+             t.Edit("pictures.json", [](Json& doc) {
+                 for (auto& e : doc["Pictures"])
+                     if (e["Names"][0] == "Worker") e["Names"][0] = "Miner";
+             });
+         },
+         "pictures.json: -: Names: no picture for \"Worker\", which the game draws"},
+        {"a damaged table",
+         [](const ShippedDataCopy& t) { t.Overwrite("pictures.json", "{\"Pictures\": [{]}"); },
+         "is not JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        c.edit(*this);
+        const auto problems = OfTable(Validate(), "pictures.json");
+        ASSERT_EQ(problems.size(), c.count) << Lines(problems);
+        EXPECT_NE(problems.front().ToString().find(c.expected), std::string::npos)
+            << Lines(problems);
+    }
+}
+
+TEST_F(ShippedDataCopy, WithoutThePictureFontTheDataFails) {
+    DataValidator validator;
+    validator.LoadFromAssets(dir_);
+    validator.SetPictureFont(dir_ / "no-such-font.ttf");
+    const auto problems = OfTable(validator.Validate(), "pictures.json");
+    ASSERT_EQ(problems.size(), 1u) << Lines(problems);
+    EXPECT_NE(problems.front().message.find("fonts-noto-color-emoji"), std::string::npos);
 }
 
 }  // namespace

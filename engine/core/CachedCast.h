@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -57,8 +58,11 @@ class CastAnswers {
 template <class T>
 T* CachedCast(Component* c) {
     if (!c) return nullptr;
-    thread_local detail::CastAnswers<T> answers;
-    const detail::CastAnswer& answer = answers.For(c);
+    // Held through a pointer: a table per cast type inline in thread-local storage would grow
+    // every thread's static TLS past what a small-stack thread (SDL's audio thread) can hold.
+    thread_local std::unique_ptr<detail::CastAnswers<T>> answers;
+    if (!answers) answers = std::make_unique<detail::CastAnswers<T>>();
+    const detail::CastAnswer& answer = answers->For(c);
     if (!answer.is) return nullptr;
     return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + answer.offset);
 }

@@ -24,16 +24,15 @@ SkillFactory::Builder Fixed() {
 void AddRecoverySkillClasses(SkillTable& table) {
     using CS = Define::CharacterSkill;
     using C = Define::Character;
-    auto add = [&table](C character, CS skill, SkillFactory::Builder build) {
-        AddSkillClass(table, static_cast<int32_t>(character), skill, std::move(build));
-    };
-    add(C::Builder, CastleHealing::Id, Fixed<CastleHealing>());
-    add(C::Cheerme, Prayer::Id, Fixed<Prayer>());
-    add(C::Vikiner, Roaring::Id, Fixed<Roaring>());
-    add(C::Jack, CS::Jack_BonusEXP_99, SkillFactory::Of<ResourceBonusSkill>());
-    add(C::Jill, CS::Jill_BonusGold_100, SkillFactory::Of<ResourceBonusSkill>());
-    add(C::LifeLake, CS::LifeLake_BonusEXP_123, SkillFactory::Of<ResourceBonusSkill>());
-    add(C::Trophy, CS::Trophy_BonusGold_124, SkillFactory::Of<ResourceBonusSkill>());
+    AddSkillClass(table, C::Builder, CastleHealing::Id, Fixed<CastleHealing>());
+    AddSkillClass(table, C::Cheerme, Prayer::Id, Fixed<Prayer>());
+    AddSkillClass(table, C::Vikiner, Roaring::Id, Fixed<Roaring>());
+    AddSkillClass(table, C::Jack, CS::Jack_BonusEXP_99, SkillFactory::Of<ResourceBonusSkill>());
+    AddSkillClass(table, C::Jill, CS::Jill_BonusGold_100, SkillFactory::Of<ResourceBonusSkill>());
+    AddSkillClass(table, C::LifeLake, CS::LifeLake_BonusEXP_123,
+                  SkillFactory::Of<ResourceBonusSkill>());
+    AddSkillClass(table, C::Trophy, CS::Trophy_BonusGold_124,
+                  SkillFactory::Of<ResourceBonusSkill>());
 }
 
 }  // namespace ramparion

@@ -21,25 +21,26 @@ namespace ramparion {
 void AddWeaponUpgradeSkillClasses(SkillTable& table) {
     using CS = Define::CharacterSkill;
     using C = Define::Character;
-    auto add = [&table](C character, CS skill, SkillFactory::Builder build) {
-        AddSkillClass(table, static_cast<int32_t>(character), skill, std::move(build));
-    };
-    add(C::BowMaster, CS::BowMaster_LightningArrow_8, SkillFactory::Of<LightningArrow>());
-    add(C::BowMaster, CS::BowMaster_Multipleshoot_11, SkillFactory::Of<MultipleShoot>());
-    add(C::BowieElf, CS::BowieElf_HPSteal_13, SkillFactory::Of<HPStealBullet>());
-    add(C::Crossbow, CS::Crossbow_HPSteal_113, SkillFactory::Of<HPStealBullet>());
-    add(C::IceMage, CS::IceMage_IceHit_22, SkillFactory::Of<IceHit>());
-    add(C::FrozenTower, CS::FrozenTower_IceHit_115, SkillFactory::Of<IceHit>());
-    add(C::FireMage, CS::FireMage_WildFire_33, SkillFactory::Of<WildFire>());
-    add(C::Robotic, CS::Robotic_BurningAttack_42, SkillFactory::Of<BurningAttack>());
-    add(C::DaggerLady, CS::DaggerLady_GoldSteal_95, SkillFactory::Of<GoldStealBullet>());
-    add(C::Cannon, CS::Cannon_JoyBomb_117, SkillFactory::Of<JoyBomb>());
-    add(C::Knight, CS::Knight_IceKnight_55, SkillFactory::Of<IceKnight>());
-    add(C::Fairy, CS::Fairy_MountainFury_67, SkillFactory::Of<MountainFury>());
-    add(C::Fairy, CS::Fairy_HPSteal_70, SkillFactory::Of<HPStealMelee>());
-    add(C::LittleMan, CS::LittleMan_BigSlash_82, SkillFactory::Of<BigSlash>());
-    add(C::Matthew, CS::Matthew_Syncope_102, SkillFactory::Of<Syncope>());
-    add(C::Tony, CS::Tony_GoldSteal_103, SkillFactory::Of<GoldStealMelee>());
+    AddSkillClass(table, C::BowMaster, CS::BowMaster_LightningArrow_8,
+                  SkillFactory::Of<LightningArrow>());
+    AddSkillClass(table, C::BowMaster, CS::BowMaster_Multipleshoot_11,
+                  SkillFactory::Of<MultipleShoot>());
+    AddSkillClass(table, C::BowieElf, CS::BowieElf_HPSteal_13, SkillFactory::Of<HPStealBullet>());
+    AddSkillClass(table, C::Crossbow, CS::Crossbow_HPSteal_113, SkillFactory::Of<HPStealBullet>());
+    AddSkillClass(table, C::IceMage, CS::IceMage_IceHit_22, SkillFactory::Of<IceHit>());
+    AddSkillClass(table, C::FrozenTower, CS::FrozenTower_IceHit_115, SkillFactory::Of<IceHit>());
+    AddSkillClass(table, C::FireMage, CS::FireMage_WildFire_33, SkillFactory::Of<WildFire>());
+    AddSkillClass(table, C::Robotic, CS::Robotic_BurningAttack_42,
+                  SkillFactory::Of<BurningAttack>());
+    AddSkillClass(table, C::DaggerLady, CS::DaggerLady_GoldSteal_95,
+                  SkillFactory::Of<GoldStealBullet>());
+    AddSkillClass(table, C::Cannon, CS::Cannon_JoyBomb_117, SkillFactory::Of<JoyBomb>());
+    AddSkillClass(table, C::Knight, CS::Knight_IceKnight_55, SkillFactory::Of<IceKnight>());
+    AddSkillClass(table, C::Fairy, CS::Fairy_MountainFury_67, SkillFactory::Of<MountainFury>());
+    AddSkillClass(table, C::Fairy, CS::Fairy_HPSteal_70, SkillFactory::Of<HPStealMelee>());
+    AddSkillClass(table, C::LittleMan, CS::LittleMan_BigSlash_82, SkillFactory::Of<BigSlash>());
+    AddSkillClass(table, C::Matthew, CS::Matthew_Syncope_102, SkillFactory::Of<Syncope>());
+    AddSkillClass(table, C::Tony, CS::Tony_GoldSteal_103, SkillFactory::Of<GoldStealMelee>());
 }
 
 }  // namespace ramparion

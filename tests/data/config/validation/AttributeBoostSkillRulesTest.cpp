@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SkillTableEdits.h"
 #include "data/config/validation/DataValidator.h"
 #include "engine/platform/Paths.h"
 
@@ -20,28 +21,11 @@ class AttributeBoostSkillRulesTest : public ::testing::Test {
   public:
     AttributeBoostSkillRulesTest() { validator.LoadFromAssets(engine::AssetsDir()); }
 
-    CharacterSkillSORow& Skill(int32_t id) {
-        for (auto& row : validator.Tables().CharacterSkillSO.MutableRows())
-            if (row.Id == id) return row;
-        throw std::runtime_error("no skill row " + std::to_string(id));
-    }
+    CharacterSkillSORow& Skill(int32_t id) { return test::SkillRow(validator.Tables(), id); }
     void SetValue(int32_t skillId, const std::string& key, const std::string& value) {
-        auto& rows = validator.Tables().CharacterSkillValueSO.MutableRows();
-        for (auto& row : rows)
-            if (row.SkillId == skillId && row.Key == key) {
-                row.Value = value;
-                return;
-            }
-        CharacterSkillValueSORow row;
-        row.SkillId = skillId;
-        row.Key = key;
-        row.Value = value;
-        rows.push_back(row);
+        test::SetSkillValue(validator.Tables(), skillId, key, value);
     }
-    void DropValues(int32_t skillId) {
-        std::erase_if(validator.Tables().CharacterSkillValueSO.MutableRows(),
-                      [&](const auto& row) { return row.SkillId == skillId; });
-    }
+    void DropValues(int32_t skillId) { test::DropSkillValues(validator.Tables(), skillId); }
     std::vector<DataProblem> FamilyProblems() {
         std::vector<DataProblem> out;
         CheckAttributeBoostSkillRows(validator.Tables(), SkillValuesWithAddons(validator.Tables()),
@@ -79,13 +63,7 @@ TEST_P(BrokenBoostRows, AreRefusedWithTheirTableRowAndId) {
     GetParam().edit(*this);
     EXPECT_EQ(Problems(), std::vector<std::string>{GetParam().line});
     // The whole validator reports it too, with the file line put before the row.
-    std::vector<DataProblem> own = FamilyProblems();
-    ASSERT_EQ(own.size(), 1u);
-    std::vector<DataProblem> all = validator.Validate();
-    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const DataProblem& p) {
-        return p.table == own[0].table && p.row.ends_with(own[0].row) && p.field == own[0].field &&
-               p.message == own[0].message;
-    }));
+    EXPECT_TRUE(test::ReportedAs(validator.Validate(), GetParam().line));
 }
 
 const BrokenRow kBrokenRows[] = {

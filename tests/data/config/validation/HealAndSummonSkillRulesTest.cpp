@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SkillTableEdits.h"
 #include "data/config/validation/DataValidator.h"
 #include "engine/platform/Paths.h"
 
@@ -20,21 +21,10 @@ class HealAndSummonSkillRulesTest : public ::testing::Test {
   public:
     HealAndSummonSkillRulesTest() { validator.LoadFromAssets(engine::AssetsDir()); }
 
-    CharacterSkillSORow& Skill(int32_t id) {
-        for (auto& row : validator.Tables().CharacterSkillSO.MutableRows())
-            if (row.Id == id) return row;
-        throw std::runtime_error("no skill row " + std::to_string(id));
-    }
+    CharacterSkillSORow& Skill(int32_t id) { return test::SkillRow(validator.Tables(), id); }
     // An empty value drops the row.
     void SetValue(int32_t skillId, const std::string& key, const std::string& value) {
-        auto& rows = validator.Tables().CharacterSkillValueSO.MutableRows();
-        std::erase_if(rows, [&](const auto& r) { return r.SkillId == skillId && r.Key == key; });
-        if (value.empty()) return;
-        CharacterSkillValueSORow row;
-        row.SkillId = skillId;
-        row.Key = key;
-        row.Value = value;
-        rows.push_back(row);
+        test::SetSkillValue(validator.Tables(), skillId, key, value);
     }
     std::vector<std::string> Problems() {
         std::vector<DataProblem> out;
@@ -70,12 +60,7 @@ TEST_P(BrokenHealAndSummonRows, AreRefusedWithTheirTableRowAndId) {
     GetParam().edit(*this);
     EXPECT_EQ(Problems(), std::vector<std::string>{GetParam().line});
     // The whole validator reports it too, with the file line before the row.
-    std::vector<DataProblem> all = validator.Validate();
-    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](DataProblem p) {
-        if (const auto at = p.row.find(", row "); p.row.starts_with("line ") && at != p.row.npos)
-            p.row = p.row.substr(at + 2);
-        return p.ToString() == GetParam().line;
-    }));
+    EXPECT_TRUE(test::ReportedAs(validator.Validate(), GetParam().line));
 }
 
 const BrokenRow kBrokenRows[] = {

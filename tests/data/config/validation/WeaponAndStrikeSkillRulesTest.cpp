@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 
+#include "SkillTableEdits.h"
 #include "engine/platform/Paths.h"
 
 namespace ramparion {
@@ -36,23 +37,9 @@ class WeaponAndStrikeSkillRulesTest : public ::testing::Test {
 
   public:
     // The faults below edit the tables through these.
-    CharacterSkillSORow& Skill(int32_t id) {
-        for (auto& row : tables.CharacterSkillSO.MutableRows())
-            if (row.Id == id) return row;
-        throw std::runtime_error("no skill row");
-    }
+    CharacterSkillSORow& Skill(int32_t id) { return test::SkillRow(tables, id); }
     void SetValue(int32_t id, const std::string& key, const std::string& value) {
-        std::vector<CharacterSkillValueSORow> rows;
-        for (const auto& row : tables.CharacterSkillValueSO.Rows())
-            if (!(row.SkillId == id && row.Key == key)) rows.push_back(row);
-        if (!value.empty()) {
-            CharacterSkillValueSORow row;
-            row.SkillId = id;
-            row.Key = key;
-            row.Value = value;
-            rows.push_back(row);
-        }
-        tables.CharacterSkillValueSO.SetRows(rows);
+        test::SetSkillValue(tables, id, key, value);
     }
 
   protected:

@@ -38,7 +38,7 @@ void GameObject::Attach(std::shared_ptr<Component> c, bool updates, bool lateUpd
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    ++componentsVersion_;
+    ComponentsChanged();
     world_->RegisterComponent(raw, updates, lateUpdates);
     if (activeInHierarchy()) {
         raw->awoken_ = true;

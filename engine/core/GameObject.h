@@ -97,7 +97,9 @@ class GameObject final : public Object {
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
-    // Changes whenever a component joins or leaves the list, for caches of what it holds.
+    // Changes whenever a component joins, leaves or is marked for destruction, for caches of what
+    // the list holds. Versions are never reused, not even by another object: a cache keyed on an
+    // object's address and its version cannot take a new object at that address for the old.
     uint64_t componentsVersion() const { return componentsVersion_; }
 
     // Whether T's Update (LateUpdate) is its own or an ancestor's rather than Component's empty
@@ -138,7 +140,9 @@ class GameObject final : public Object {
     World* world_;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
-    uint64_t componentsVersion_ = 0;
+    void ComponentsChanged() { componentsVersion_ = ++lastComponentsVersion_; }
+    static inline uint64_t lastComponentsVersion_ = 0;
+    uint64_t componentsVersion_ = ++lastComponentsVersion_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;

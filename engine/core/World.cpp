@@ -178,6 +178,9 @@ void World::Destroy(Object* obj, double delay) {
         return;
     }
     obj->destroyPending_ = true;
+    // Lookups skip a component marked for destruction: caches of its object's list must know.
+    if (auto* c = dynamic_cast<Component*>(obj); c && c->gameObject())
+        c->gameObject()->ComponentsChanged();
     destroyQueue_.push_back(obj->weak_from_this());
 }
 
@@ -204,7 +207,7 @@ void World::RunDestroy(Component* c) {
     if (it != list.end()) {
         graveyard_.push_back(*it);
         list.erase(it);
-        ++go->componentsVersion_;
+        go->ComponentsChanged();
     }
 }
 

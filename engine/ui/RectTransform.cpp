@@ -14,7 +14,13 @@ RectTransform* RectTransform::Of(GameObject* go) {
 
 RectTransform* RectTransform::parentRect() const {
     GameObject* p = gameObject()->parent();
-    return p ? FindCachedComponent<RectTransform>(*p) : nullptr;
+    if (!p) return nullptr;
+    if (p != parentSeen_ || p->componentsVersion() != parentVersion_) {
+        parentRect_ = FindCachedComponent<RectTransform>(*p);
+        parentSeen_ = p;
+        parentVersion_ = p->componentsVersion();
+    }
+    return parentRect_;
 }
 
 Vector2 RectTransform::ParentSize() const {

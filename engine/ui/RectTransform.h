@@ -66,6 +66,11 @@ class RectTransform final : public Component {
     mutable Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100, 100};
     mutable Vector2 lastWritten_{};
+    // The parent's RectTransform as last looked up, valid while the parent and its component
+    // list are the same: layout reads it several times per node and frame.
+    mutable const GameObject* parentSeen_ = nullptr;
+    mutable uint64_t parentVersion_ = 0;
+    mutable RectTransform* parentRect_ = nullptr;
     mutable bool written_ = false;
 };
 

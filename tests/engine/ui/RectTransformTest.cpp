@@ -72,6 +72,22 @@ TEST_F(RectTransformTest, ParentResizeMovesAnchoredChildrenWithIt) {
     ExpectRect(corner->WorldRect(), {490, 390, 10, 10});
 }
 
+// The parent's rectangle is looked up once and remembered; a move to another parent or the
+// parent's rectangle going away must not leave the child sized by the old one.
+TEST_F(RectTransformTest, AChildFollowsTheParentItHasNow) {
+    auto* other = uitest::MakeNode("Other", canvas, 0, 0, 40, 30);
+    auto* child =
+        engine::RectTransform::Of(engine::GameObject::Create("Child", parent->gameObject()));
+    child->Stretch();
+    EXPECT_EQ(child->size(), (Vector2{200, 100}));
+    child->transform().SetParent(&other->transform(), false);
+    EXPECT_EQ(child->parentRect(), other);
+    EXPECT_EQ(child->size(), (Vector2{40, 30}));
+    engine::Destroy(other);
+    EXPECT_EQ(child->parentRect(), nullptr) << "a rectangle marked for destruction is gone";
+    EXPECT_EQ(child->size(), (Vector2{0, 0}));
+}
+
 TEST_F(RectTransformTest, MovingTheTransformDirectlyMovesTheAnchoredPosition) {
     auto* rt = uitest::MakeNode("Child", parent->gameObject(), 10, 10, 20, 20);
     engine::Vector3 p = rt->transform().localPosition();

@@ -1,0 +1,100 @@
+#include "screens/characters/CharacterScreenContext.h"
+
+#include <stdexcept>
+
+#include "battle/GameAccessVariable.h"
+#include "battle/GameManager.h"
+#include "battle/managers/BaseCharacterManager.h"
+#include "engine/localization/Localization.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/buttons/ButtonPrefabs.h"
+#include "framework/buttons/ButtonWithResource.h"
+#include "framework/buttons/IResourceFrame.h"
+#include "framework/popups/MessagePopupBuilder.h"
+#include "framework/popups/PopupUIBuilder.h"
+#include "framework/popups/ReferencePopup.h"
+#include "framework/ui/UiNodes.h"
+
+namespace ramparion {
+namespace {
+
+std::optional<CastleSlot>& Selection() {
+    static std::optional<CastleSlot> selection;
+    return selection;
+}
+
+}  // namespace
+
+CastleSlot CharacterScreenContext::CurrentSelection() {
+    if (!Selection()) throw std::logic_error("No castle place is selected");
+    return *Selection();
+}
+
+void CharacterScreenContext::SetCurrentSelection(std::optional<CastleSlot> slot) {
+    Selection() = slot;
+}
+
+BaseCharacterManager& CharacterScreenContext::Manager(Define::CharacterType characterType) {
+    GameManager* gameManager = GameAccessVariable::Instance().GameManager.get();
+    if (!gameManager) throw std::logic_error("The character screens need the battle's GameManager");
+    BaseCharacterManager* manager = gameManager->GetCharacterManager(characterType);
+    if (!manager) throw std::runtime_error("Type is not legal");
+    return *manager;
+}
+
+int32_t CharacterScreenContext::PlaceOnMap(const BaseCharacterManager& manager,
+                                           int32_t characterId) {
+    if (!manager.HaveAnyCharacterOnMap(characterId)) return 0;
+    return manager.GetFirstCharacterOnMap(characterId)->Place;
+}
+
+void CharacterScreenContext::ShowNotEnough(const std::string& what) {
+    engine::Localization& strings = engine::Localization::Current();
+    std::string text = strings.GetLocalizedString("You don't have enough {0}");
+    if (auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, strings.GetLocalizedString(what));
+    MessagePopupBuilder().SetMessage(text).Show();
+}
+
+PopupUICtrl* CharacterScreenContext::ShowOnUiCamera(const std::string& address,
+                                                    int32_t sortingOrder) {
+    PopupUIBuilder builder;
+    builder.SetContentPrefab(address).SetCanvasSortingOrder(sortingOrder);
+    if (engine::Camera* camera = GameAccessVariable::Instance().CameraUI.get())
+        builder.SetCamera(camera);
+    else
+        builder.SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    PopupUICtrl* popup = builder.Show();
+    FitToReference(popup);
+    return popup;
+}
+
+void CharacterScreenContext::FitToReference(PopupUICtrl* popup) {
+    if (!popup || popup->GetComponent<engine::CanvasScaler>()) return;
+    popup->gameObject()->AddComponent<engine::CanvasScaler>()->SetReferenceResolution(
+        {ReferencePopup::kWidth, ReferencePopup::kHeight});
+    engine::CanvasSystem::Current().UpdateLayout();
+}
+
+ButtonWithResource* CharacterScreenContext::BuildPriceButton(
+    const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
+    engine::Vector2 position, Define::Resource resource, const std::string& caption) {
+    engine::GameObject* go = ButtonPrefabs::BuildButtonWithResource(parent);
+    go->SetName(name);
+    auto* rect = engine::RectTransform::Of(go);
+    rect->SetAnchorMin(anchor);
+    rect->SetAnchorMax(anchor);
+    rect->SetAnchoredPosition(position);
+    auto* label = UiNodes::Node("Caption", go, {0.5f, 1}, {0, 24}, {260, 40});
+    UiNodes::Label("Text", label->gameObject(), caption, 26, engine::Color::white());
+    auto* button = go->GetComponent<ButtonWithResource>();
+    if (auto* frame = dynamic_cast<IResourceFrame*>(button->resourceFrame3.get())) {
+        frame->SetResourceId(static_cast<int32_t>(resource));
+        frame->LoadImage();
+    }
+    return button;
+}
+
+}  // namespace ramparion

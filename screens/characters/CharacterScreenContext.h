@@ -1,0 +1,51 @@
+#pragma once
+// What the character screens share: the castle slot they act on, the character managers of the
+// battlefield, the short "not enough" message and the popups they open on the UI camera.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "data/config/Define/CharacterType.h"
+#include "data/config/Define/Resource.h"
+#include "engine/core/Math.h"
+#include "framework/popups/PopupUICtrl.h"
+
+namespace ramparion {
+
+class BaseCharacterManager;
+class ButtonWithResource;
+
+// A castle place of one kind of character.
+struct CastleSlot {
+    Define::CharacterType CharacterType = Define::CharacterType::None;
+    int32_t Place = 0;
+};
+
+class CharacterScreenContext {
+  public:
+    // The slot selected on the home screen; throws std::logic_error when none is selected, as
+    // the screens are only opened from a slot.
+    static CastleSlot CurrentSelection();
+    static void SetCurrentSelection(std::optional<CastleSlot> slot);
+
+    // The battlefield's manager of that kind (GameManager.GetCharacterManager).
+    static BaseCharacterManager& Manager(Define::CharacterType characterType);
+    // The place the character's unit stands on, wherever that is; 0 when it is not on the map.
+    static int32_t PlaceOnMap(const BaseCharacterManager& manager, int32_t characterId);
+
+    // "You don't have enough {0}" with the localised name of `what` ("Gold", "Diamond").
+    static void ShowNotEnough(const std::string& what);
+
+    // A popup on the UI camera at that sorting order, scaled from the reference canvas.
+    static PopupUICtrl* ShowOnUiCamera(const std::string& address, int32_t sortingOrder);
+    // Scales a popup's canvas from the 1920 x 1080 reference unless it is already scaled.
+    static void FitToReference(PopupUICtrl* popup);
+
+    // A price button in `resource` with its caption above it, anchored at `anchor` of `parent`.
+    static ButtonWithResource* BuildPriceButton(const std::string& name, engine::GameObject* parent,
+                                                engine::Vector2 anchor, engine::Vector2 position,
+                                                Define::Resource resource,
+                                                const std::string& caption);
+};
+
+}  // namespace ramparion

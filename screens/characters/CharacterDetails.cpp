@@ -388,7 +388,7 @@ engine::GameObject* CharacterDetails::Build(engine::GameObject* parent) {
     auto* preview = UiNodes::Node("WrpPreview", panel, {0, 0.5f}, {270, 10}, {440, 540});
     details->wrpPreview = engine::Ref<engine::GameObject>(preview->gameObject());
 
-    auto* stats = UiNodes::Node("Stats", panel, {0, 1}, {750, -470}, {460, 400});
+    auto* stats = UiNodes::Node("Stats", panel, {0, 1}, {690, -470}, {460, 400});
     engine::GameObject* statsGo = stats->gameObject();
     details->txtDMG = engine::Ref<engine::Text>(StatRow(statsGo, "DMG", "DMG", 0));
     details->txtAtkSpeed = engine::Ref<engine::Text>(StatRow(statsGo, "AtkSpeed", "ATK Speed", 1));
@@ -398,7 +398,7 @@ engine::GameObject* CharacterDetails::Build(engine::GameObject* parent) {
     details->txtDEF = engine::Ref<engine::Text>(StatRow(statsGo, "DEF", "DEF", 5));
 
     details->characterDetails_Skill = engine::Ref<CharacterDetails_Skill>(
-        CharacterDetails_Skill::Build(panel, {1, 0.5f}, {-330, 40}, {600, 600}));
+        CharacterDetails_Skill::Build(panel, {1, 0.5f}, {-310, 40}, {560, 600}));
 
     auto* buttons = UiNodes::Node("Buttons", panel, {0.5f, 0}, {0, 90}, {1400, 110});
     engine::GameObject* row = buttons->gameObject();

@@ -105,8 +105,8 @@ bool CharacterRow::ShowsPrice() const {
 }
 
 CharacterDetails* CharacterRow::ShowCharacterDetails() {
-    PopupUICtrl* popup = CharacterScreenContext::ShowOnUiCamera(CharacterDetails::kAddress,
-                                                                kCharacterDetailsSortingOrder);
+    PopupUICtrl* popup = CharacterScreenContext::ShowOverHome(CharacterDetails::kAddress,
+                                                              kCharacterDetailsSortingOrder);
     auto* details =
         popup->ContentGO() ? popup->ContentGO()->GetComponent<CharacterDetails>() : nullptr;
     if (!details) throw std::runtime_error("PopupCharacterDetails.prefab has no CharacterDetails");

@@ -58,15 +58,14 @@ void CharacterScreenContext::ShowNotEnough(const std::string& what) {
     MessagePopupBuilder().SetMessage(text).Show();
 }
 
-PopupUICtrl* CharacterScreenContext::ShowOnUiCamera(const std::string& address,
-                                                    int32_t sortingOrder) {
-    PopupUIBuilder builder;
-    builder.SetContentPrefab(address).SetCanvasSortingOrder(sortingOrder);
-    if (engine::Camera* camera = GameAccessVariable::Instance().CameraUI.get())
-        builder.SetCamera(camera);
-    else
-        builder.SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-    PopupUICtrl* popup = builder.Show();
+PopupUICtrl* CharacterScreenContext::ShowOverHome(const std::string& address,
+                                                  int32_t sortingOrder) {
+    // The home screen is an overlay canvas here, so popups over it are overlays too.
+    PopupUICtrl* popup = PopupUIBuilder()
+                             .SetContentPrefab(address)
+                             .SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay)
+                             .SetCanvasSortingOrder(sortingOrder)
+                             .Show();
     FitToReference(popup);
     return popup;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // What the character screens share: the castle slot they act on, the character managers of the
-// battlefield, the short "not enough" message and the popups they open on the UI camera.
+// battlefield, the short "not enough" message and the popups they open over the home screen.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,8 +36,8 @@ class CharacterScreenContext {
     // "You don't have enough {0}" with the localised name of `what` ("Gold", "Diamond").
     static void ShowNotEnough(const std::string& what);
 
-    // A popup on the UI camera at that sorting order, scaled from the reference canvas.
-    static PopupUICtrl* ShowOnUiCamera(const std::string& address, int32_t sortingOrder);
+    // A popup over the home screen at that sorting order, scaled from the reference canvas.
+    static PopupUICtrl* ShowOverHome(const std::string& address, int32_t sortingOrder);
     // Scales a popup's canvas from the 1920 x 1080 reference unless it is already scaled.
     static void FitToReference(PopupUICtrl* popup);
 

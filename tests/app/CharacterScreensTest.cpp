@@ -32,6 +32,8 @@
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/popups/PopupPreventClickManager.h"
 #include "framework/popups/ReferencePopup.h"
+#include "framework/tutorial/TutorialFocusButtonBuilder.h"
+#include "framework/tutorial/TutorialManager.h"
 #include "screens/characters/CharacterDetails.h"
 #include "screens/characters/CharacterHelper.h"
 #include "screens/characters/CharacterScreenContext.h"
@@ -41,6 +43,7 @@
 #include "state/GD_Character.h"
 #include "state/GD_Inventory.h"
 #include "state/GD_Player.h"
+#include "state/GD_Tutorial.h"
 
 namespace ramparion::app {
 namespace {
@@ -163,6 +166,7 @@ class CharacterScreensTest : public ::testing::Test {
         app.StepSeconds(0.3);
         return popup;
     }
+    void PlayHeroSkillTutorial(int32_t character);
     void TapNode(CharacterSkill* popup, int32_t skill) {
         SkillNode* node = popup->skillTree->Node(skill);
         ASSERT_NE(node, nullptr) << "skill " << skill;
@@ -652,6 +656,69 @@ TEST_F(CharacterScreensTest, PictureOfTheSkillTreeWithItsLineColours) {
                  CentreOf(popup->skillTree->Node(4)->gameObject()) + engine::Vector2{0, 70},
                  {1, 0.85f, 0.2f, 1}, "the focus of the selected node");
     SDL_FreeSurface(picture);
+}
+
+TEST_F(CharacterScreensTest, ClosingTheTreeWhileItsLayoutLoadsLeavesNothingBlocked) {
+    CharacterDetails* details = OpenDetails(kFireMage);
+    // A close in the very frame of the skill button's click, before the layout has come.
+    PopupUICtrl* tree = details->OnBtnSkillClick();
+    auto* popup = ReferencePopup::ContentOf<CharacterSkill>(tree);
+    ASSERT_TRUE(popup->IsLoading());
+    EXPECT_GT(PopupPreventClickManager::Instance().RequestShowCount(), 0);
+    tree->DestroyPopup();
+    app.StepSeconds(1);
+    EXPECT_FALSE(driver.Exists(std::string(kShell) + "PopupCharacterSkill(Clone)"));
+    EXPECT_EQ(PopupPreventClickManager::Instance().RequestShowCount(), 0);
+    EXPECT_FALSE(DetailsOpen()) << "closing the tree closes the details";
+}
+
+// The hero-skill tutorial from its first step on the list's row of `character`: the row, then
+// the skill button, then the tree.
+void CharacterScreensTest::PlayHeroSkillTutorial(int32_t character) {
+    Manager(Type::Hero).TakeOff(kKnight, 2);
+    GD_Character::Instance().TakeOff(kKnight, Type::Hero);
+    ListCharacter* list = OpenList(Type::Hero, 2);
+    CharacterRow* row = list->Row(character);
+    Helper::ScrollViewCenterOnItem(*list->scrollView,
+                                   *engine::RectTransform::Of(row->gameObject()));
+    app.Step();
+    TutorialManager& tutorials = TutorialManager::Instance();
+    engine::Ref<engine::Button> rowButton = row->btn;
+    tutorials.AddStepToQueue(TutorialStepEnum::UpgradeHeroSkill_ClickToShowHeroDetails,
+                             [rowButton](int32_t tutorial, int32_t step) {
+                                 auto builder = std::make_shared<TutorialFocusButtonBuilder>();
+                                 builder->SetTutorial(tutorial, step).SetButton(rowButton.get());
+                                 return builder;
+                             });
+    app.StepSeconds(0.5);
+    // The mask takes the taps and passes those on its hole to the spotlit button.
+    driver.TapAt(CentreOf(row->gameObject()));
+    app.StepSeconds(0.5);
+    ASSERT_TRUE(DetailsOpen());
+    ASSERT_TRUE(tutorials.IsCurrentStep(
+        static_cast<int32_t>(TutorialStepEnum::UpgradeHeroSkill_ClickToShowSkillTree)))
+        << "the skill button's step follows";
+    driver.TapAt(CentreOf(driver.Find(kDetails + "Buttons/BtnSkill")));
+    app.StepSeconds(1);
+    ASSERT_TRUE(driver.Exists(std::string(kShell) + "PopupCharacterSkill(Clone)"));
+}
+
+TEST_F(CharacterScreensTest, TheHeroSkillTutorialSpotlightsTheSecondNodeOfTheTree) {
+    PlayHeroSkillTutorial(kFireMage);
+    EXPECT_TRUE(TutorialManager::Instance().IsCurrentStep(
+        static_cast<int32_t>(TutorialStepEnum::UpgradeHeroSkill_ClickToSkill)));
+}
+
+TEST_F(CharacterScreensTest, ATreeOfOneSkillCompletesTheHeroSkillTutorial) {
+    Own(19, {99});
+    PlayHeroSkillTutorial(19);
+    const int32_t tutorial =
+        DatabaseConfigManager::Instance()
+            .TutorialStepSO
+            .GetById(static_cast<int32_t>(TutorialStepEnum::UpgradeHeroSkill_ClickToSkill))
+            .TutorialId;
+    EXPECT_TRUE(GD_Tutorial::Instance().Tutorials.at(tutorial).IsCompleted);
+    EXPECT_FALSE(TutorialManager::Instance().HaveTutInProgress());
 }
 
 }  // namespace

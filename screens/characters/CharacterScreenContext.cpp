@@ -5,6 +5,7 @@
 #include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
 #include "battle/managers/BaseCharacterManager.h"
+#include "engine/core/Application.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasSystem.h"
@@ -16,24 +17,15 @@
 #include "framework/popups/PopupUIBuilder.h"
 #include "framework/popups/ReferencePopup.h"
 #include "framework/ui/UiNodes.h"
+#include "screens/home/CharacterSelection.h"
 
 namespace ramparion {
-namespace {
-
-std::optional<CastleSlot>& Selection() {
-    static std::optional<CastleSlot> selection;
-    return selection;
-}
-
-}  // namespace
-
 CastleSlot CharacterScreenContext::CurrentSelection() {
-    if (!Selection()) throw std::logic_error("No castle place is selected");
-    return *Selection();
-}
-
-void CharacterScreenContext::SetCurrentSelection(std::optional<CastleSlot> slot) {
-    Selection() = slot;
+    for (CharacterSelection* selection :
+         engine::Application::Current().world().FindAll<CharacterSelection>(true))
+        if (const CharacterSelection::ButtonSelection* slot = selection->CurrentSelection())
+            return {slot->CharacterType, slot->Place};
+    throw std::logic_error("No castle place is selected");
 }
 
 BaseCharacterManager& CharacterScreenContext::Manager(Define::CharacterType characterType) {

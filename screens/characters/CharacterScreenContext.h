@@ -2,7 +2,6 @@
 // What the character screens share: the castle slot they act on, the character managers of the
 // battlefield, the short "not enough" message and the popups they open over the home screen.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "data/config/Define/CharacterType.h"
@@ -23,10 +22,9 @@ struct CastleSlot {
 
 class CharacterScreenContext {
   public:
-    // The slot selected on the home screen; throws std::logic_error when none is selected, as
-    // the screens are only opened from a slot.
+    // The slot selected in the home screen's character selection; throws std::logic_error when
+    // none is selected, as the screens are only opened from a slot.
     static CastleSlot CurrentSelection();
-    static void SetCurrentSelection(std::optional<CastleSlot> slot);
 
     // The battlefield's manager of that kind (GameManager.GetCharacterManager).
     static BaseCharacterManager& Manager(Define::CharacterType characterType);

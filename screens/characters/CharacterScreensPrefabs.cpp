@@ -4,14 +4,12 @@
 #include "engine/assets/AssetRegistry.h"
 #include "screens/characters/CharacterDetails.h"
 #include "screens/characters/CharacterSkill.h"
-#include "screens/characters/ListCharacter.h"
 #include "screens/characters/SkillTree.h"
 
 namespace ramparion {
 
 void CharacterScreensPrefabs::Register(engine::AssetRegistry& registry,
                                        const CharacterSO& characters) {
-    registry.RegisterPrefab(ListCharacter::kAddress, &ListCharacter::Build);
     registry.RegisterPrefab(CharacterDetails::kAddress, &CharacterDetails::Build);
     registry.RegisterPrefab(CharacterSkill::kAddress, &CharacterSkill::Build);
     for (const auto& row : characters.Rows()) {

@@ -1,6 +1,7 @@
 #pragma once
-// Builders of the character screens, registered under their addresses: the character list, the
-// detail popup, the skill-tree popup and one skill-tree layout per character with branches.
+// Builders of the character screens, registered under their addresses: the detail popup, the
+// skill-tree popup and one skill-tree layout per character with branches. The character list is
+// registered with the castle places that open it.
 namespace engine {
 class AssetRegistry;
 }

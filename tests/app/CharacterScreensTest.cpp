@@ -40,6 +40,7 @@
 #include "screens/characters/CharacterSkill.h"
 #include "screens/characters/ListCharacter.h"
 #include "screens/characters/SkillTree.h"
+#include "screens/home/CharacterSelection.h"
 #include "state/GD_Character.h"
 #include "state/GD_Inventory.h"
 #include "state/GD_Player.h"
@@ -53,6 +54,8 @@ using Type = Define::CharacterType;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr const char* kShell = "PopupWrapper(Clone)/ContentWrap/";
+constexpr const char* kSlots =
+    "Game/CanvasCharacterSelection/WrpCharacterSelection/CharacterSelection(Clone)";
 const std::string kList = std::string(kShell) + "PopupListCharacter(Clone)/PopupPanel/";
 const std::string kDetails = std::string(kShell) + "PopupCharacterDetails(Clone)/PopupPanel/";
 const std::string kSkill = std::string(kShell) + "PopupCharacterSkill(Clone)/PopupPanel/";
@@ -68,10 +71,7 @@ class CharacterScreensTest : public ::testing::Test {
         engine::CanvasSystem::Current().SetScreenSize(kWidth, kHeight);
         runner.Boot();
     }
-    ~CharacterScreensTest() override {
-        CharacterScreenContext::SetCurrentSelection(std::nullopt);
-        app.workers().WaitIdle();
-    }
+    ~CharacterScreensTest() override { app.workers().WaitIdle(); }
 
     static BaseCharacterManager& Manager(Type type) {
         return CharacterScreenContext::Manager(type);
@@ -118,12 +118,18 @@ class CharacterScreensTest : public ::testing::Test {
         return done();
     }
 
-    // What a tap on a castle place does: the place selected and the list of its kind opened.
+    CharacterSelection& Selection() { return *driver.Get<CharacterSelection>(kSlots); }
+    // A tap on the slot over a castle place: the place selected and the list of its kind opened.
     ListCharacter* OpenList(Type type, int32_t place) {
-        CharacterScreenContext::SetCurrentSelection(CastleSlot{type, place});
-        CharacterScreenContext::ShowOverHome(ListCharacter::kAddress, 1);
-        app.StepSeconds(0.5);
-        return driver.Get<ListCharacter>(std::string(kShell) + "PopupListCharacter(Clone)");
+        for (int i = 0; i < 10 && Selection().buttonSelections().empty(); ++i) app.Step();
+        for (const auto& slot : Selection().buttonSelections()) {
+            if (slot.CharacterType != type || slot.Place != place) continue;
+            driver.Tap(slot.btnSelection->gameObject());
+            app.StepSeconds(0.5);
+            return driver.Get<ListCharacter>(std::string(kShell) + "PopupListCharacter(Clone)");
+        }
+        ADD_FAILURE() << "no slot over place " << place;
+        return nullptr;
     }
     std::string RowPath(int32_t id) const {
         return kList + "ScrollView/Content/Character" + std::to_string(id);
@@ -509,10 +515,10 @@ TEST_F(CharacterScreensTest, NoResetForCharacterThirteenSingleBranchOrLockedChar
         int32_t id;
         bool own;
     };
+    OpenList(Type::Hero, 1);
     for (const Case c : {Case{13, true}, Case{21, true}, Case{19, true}, Case{2, false}}) {
         SCOPED_TRACE(c.id);
         if (c.own) Own(c.id, {});
-        CharacterScreenContext::SetCurrentSelection(CastleSlot{Row(c.id).Type, 1});
         PopupUICtrl* shell = ShowTree(c.id, c.own);
         EXPECT_FALSE(driver.CanTap(kSkill + "BtnReset"));
         CharacterSkill* popup = ReferencePopup::ContentOf<CharacterSkill>(shell);
@@ -584,7 +590,7 @@ TEST_F(CharacterScreensTest, ABattleAfterAnUnlockFightsWithTheNewCharacterOnItsP
     ASSERT_TRUE(StepUntil([&] { return !DetailsOpen(); }));
     for (auto* popup : PopupManager::Instance().Popups()) popup->DestroyPopup();
     app.StepSeconds(1);
-    CharacterScreenContext::SetCurrentSelection(std::nullopt);
+    EXPECT_FALSE(driver.Exists(std::string(kShell) + "PopupListCharacter(Clone)"));
     GameManager& gm = runner.gameManager();
     Tap("Game/CanvasHomeUI/HomeUI(Clone)/CastleContent/BtnBattle");
     ASSERT_EQ(gm.BattleState(), BattleState::GoingOn);

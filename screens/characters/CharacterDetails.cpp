@@ -305,9 +305,17 @@ PopupUICtrl* CharacterDetails::OnBtnSkillClick() {
     if (!skill) throw std::runtime_error("PopupCharacterSkill.prefab has no CharacterSkill");
     skill->Init(characterId, isUnlocked_);
     if (!isUnlocked_) return popup;
-    skill->OnResetSkillSuccessEvent.Add([this] { OnResetSkillSuccess(); }, this);
-    skill->OnUnlockSkillSuccessEvent.Add([this](int32_t id) { OnUnlockSkillSuccess(id); }, this);
     engine::Ref<CharacterDetails> self(this);
+    skill->OnResetSkillSuccessEvent.Add(
+        [self] {
+            if (self) self->OnResetSkillSuccess();
+        },
+        this);
+    skill->OnUnlockSkillSuccessEvent.Add(
+        [self](int32_t id) {
+            if (self) self->OnUnlockSkillSuccess(id);
+        },
+        this);
     popup->AddListenOnDestroy(
         [self](PopupUICtrl*) {
             if (CharacterDetails* details = self.get()) details->ClosePopup();

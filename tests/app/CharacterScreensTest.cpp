@@ -22,6 +22,7 @@
 #include "battle/skills/SkillManagerModule.h"
 #include "data/config/DatabaseConfigManager.h"
 #include "data/storage/dao/CharacterDAO.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/render/FrontEnd.h"
 #include "engine/ui/CanvasSystem.h"
@@ -725,6 +726,78 @@ TEST_F(CharacterScreensTest, ATreeOfOneSkillCompletesTheHeroSkillTutorial) {
             .TutorialId;
     EXPECT_TRUE(GD_Tutorial::Instance().Tutorials.at(tutorial).IsCompleted);
     EXPECT_FALSE(TutorialManager::Instance().HaveTutInProgress());
+}
+
+TEST_F(CharacterScreensTest, EveryShippedTreeLayoutHoldsItsBranchesSkillsAndLinks) {
+    engine::AssetRegistry& registry = engine::AssetRegistry::Current();
+    engine::GameObject* parent = engine::GameObject::Create("Trees");
+    int trees = 0;
+    for (const auto& row : DatabaseConfigManager::Instance().CharacterSO.Rows()) {
+        if (row.SkillBranchs.empty()) continue;
+        SCOPED_TRACE(row.Name);
+        ++trees;
+        engine::GameObject* layout = registry.Instantiate(row.SkillTreeAddress, parent);
+        auto* tree = layout->GetComponent<SkillTree>();
+        ASSERT_NE(tree, nullptr);
+        std::vector<int32_t> nodes, want;
+        for (SkillNode* node : layout->GetComponentsInChildren<SkillNode>())
+            nodes.push_back(node->CharacterSkill);
+        std::vector<std::pair<int32_t, int32_t>> links, wantLinks;
+        for (const auto& link : tree->SkillLinks)
+            links.emplace_back(link.Skill1->CharacterSkill, link.Skill2->CharacterSkill);
+        for (const auto& branch : row.SkillBranchs)
+            for (size_t i = 0; i < branch.size(); ++i) {
+                want.push_back(static_cast<int32_t>(branch[i]));
+                if (i > 0)
+                    wantLinks.emplace_back(static_cast<int32_t>(branch[i - 1]),
+                                           static_cast<int32_t>(branch[i]));
+            }
+        for (auto* list : {&nodes, &want}) {
+            std::sort(list->begin(), list->end());
+            list->erase(std::unique(list->begin(), list->end()), list->end());
+        }
+        for (auto* list : {&links, &wantLinks}) {
+            std::sort(list->begin(), list->end());
+            list->erase(std::unique(list->begin(), list->end()), list->end());
+        }
+        EXPECT_EQ(nodes, want);
+        EXPECT_EQ(links, wantLinks);
+        EXPECT_EQ(links.size(), tree->SkillLinks.size()) << "each link once";
+        for (const auto& link : tree->SkillLinks) {
+            ASSERT_EQ(link.ImagesLineConnect.size(), 1u);
+            EXPECT_EQ(SkillTree::LineColor(link), SkillTree::lineColorNotUnlock);
+            // The upper skill stands above the lower one.
+            EXPECT_GT(CentreOf(link.Skill1->gameObject()).y, CentreOf(link.Skill2->gameObject()).y);
+        }
+    }
+    EXPECT_EQ(trees, 33) << "every hero, leader and tower";
+    engine::Destroy(parent);
+}
+
+TEST_F(CharacterScreensTest, ThePreviewKeepsTheTowerCameraAndTheFixedPoses) {
+    OpenList(Type::Hero, 1);
+    ASSERT_TRUE(DetailsOpen());
+    app.StepSeconds(0.5);
+    CharacterDetails_3dModel* preview = Details()->preview.get();
+    ASSERT_NE(preview, nullptr) << "made when the popup's show animation has finished";
+    EXPECT_EQ(preview->CharacterId(), kFireMage);
+    EXPECT_FLOAT_EQ(preview->CameraLocalZ(), CharacterDetails_3dModel::kDefaultCameraLocalZ);
+    EXPECT_FALSE(preview->ModelPose());
+    struct Case {
+        int32_t id;
+        float z;
+        bool fixed;
+    };
+    for (const Case c : {Case{27, 15.5f, true}, Case{28, 15.5f, false}, Case{29, 15.5f, true},
+                         Case{31, 15.5f, true}, Case{21, 10, false}}) {
+        SCOPED_TRACE(c.id);
+        preview->Init(c.id);
+        EXPECT_FLOAT_EQ(preview->CameraLocalZ(), c.z);
+        EXPECT_EQ(preview->ModelPose().has_value(), c.fixed);
+    }
+    preview->Init(31);
+    EXPECT_FLOAT_EQ(preview->ModelPose()->position.z, 105.21f);
+    EXPECT_FLOAT_EQ(preview->ModelPose()->eulerAngles.y, -204.32f);
 }
 
 }  // namespace

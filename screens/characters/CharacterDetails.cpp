@@ -6,7 +6,6 @@
 #include "battle/skills/SkillHelper.h"
 #include "data/config/DatabaseConfigManager.h"
 #include "data/config/EnumNames.h"
-#include "data/storage/DbHelper.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Helper.h"
@@ -221,9 +220,7 @@ void CharacterDetails::OnBtnUnlockClick() {
         CharacterScreenContext::ShowNotEnough("Gold");
         return;
     }
-    // The price and the new character are stored together, or neither is.
-    DiskData::DbHelper::WriteTogether([&] {
-        inventory.ChangeGold(-price, false);
+    CharacterScreenContext::PayTogether(Define::Resource::Gold, price, [&] {
         GD_Character::Instance().Unlock(characterId, characterType);
     });
     isUnlocked_ = true;
@@ -244,9 +241,8 @@ void CharacterDetails::OnBtnLevelUpClick() {
         return;
     }
     const int32_t level = data->Level() + 1;
-    DiskData::DbHelper::WriteTogether([&] {
+    CharacterScreenContext::PayTogether(Define::Resource::Gold, price, [&] {
         characters.UpdateLevel(characterId, level, characterType);
-        inventory.ChangeGold(-price, false);
     });
     ReloadBtnLevelUp();
     OnLevelUp.Invoke(level);

@@ -5,6 +5,7 @@
 #include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
 #include "battle/managers/BaseCharacterManager.h"
+#include "data/storage/DbHelper.h"
 #include "engine/core/Application.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,6 +19,7 @@
 #include "framework/popups/ReferencePopup.h"
 #include "framework/ui/UiNodes.h"
 #include "screens/home/CharacterSelection.h"
+#include "state/GD_Inventory.h"
 
 namespace ramparion {
 CastleSlot CharacterScreenContext::CurrentSelection() {
@@ -40,6 +42,23 @@ int32_t CharacterScreenContext::PlaceOnMap(const BaseCharacterManager& manager,
                                            int32_t characterId) {
     if (!manager.HaveAnyCharacterOnMap(characterId)) return 0;
     return manager.GetFirstCharacterOnMap(characterId)->Place;
+}
+
+void CharacterScreenContext::PayTogether(Define::Resource resource, int64_t price,
+                                         const std::function<void()>& change) {
+    GD_Inventory& inventory = GD_Inventory::Instance();
+    const int32_t id = static_cast<int32_t>(resource);
+    bool paid = false;
+    try {
+        DiskData::DbHelper::WriteTogether([&] {
+            inventory.ChangeResouce(id, -price, false);
+            paid = true;
+            change();
+        });
+    } catch (...) {
+        if (paid) inventory.ChangeResourceOnlyInMemory(id, price, false);
+        throw;
+    }
 }
 
 void CharacterScreenContext::ShowNotEnough(const std::string& what) {

@@ -2,6 +2,7 @@
 // What the character screens share: the castle slot they act on, the character managers of the
 // battlefield, the short "not enough" message and the popups they open over the home screen.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/config/Define/CharacterType.h"
@@ -30,6 +31,11 @@ class CharacterScreenContext {
     static BaseCharacterManager& Manager(Define::CharacterType characterType);
     // The place the character's unit stands on, wherever that is; 0 when it is not on the map.
     static int32_t PlaceOnMap(const BaseCharacterManager& manager, int32_t characterId);
+
+    // Pays `price` in `resource` and makes `change` in one write: both are stored or neither
+    // is, and a failure gives the in-memory amount back before it is rethrown.
+    static void PayTogether(Define::Resource resource, int64_t price,
+                            const std::function<void()>& change);
 
     // "You don't have enough {0}" with the localised name of `what` ("Gold", "Diamond").
     static void ShowNotEnough(const std::string& what);

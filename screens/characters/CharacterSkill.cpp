@@ -4,7 +4,6 @@
 
 #include "battle/managers/BaseCharacterManager.h"
 #include "data/config/DatabaseConfigManager.h"
-#include "data/storage/DbHelper.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
 #include "framework/popups/PopupPrefabs.h"
@@ -115,10 +114,8 @@ void CharacterSkill::OnBtnResetClick() {
         CharacterScreenContext::ShowNotEnough("Diamond");
         return;
     }
-    DiskData::DbHelper::WriteTogether([&] {
-        GD_Character::Instance().ResetSkill(characterId);
-        inventory.ChangeDiamond(-price, false);
-    });
+    CharacterScreenContext::PayTogether(Define::Resource::Diamond, price,
+                                        [&] { GD_Character::Instance().ResetSkill(characterId); });
     if (characterSkillDetails) characterSkillDetails->gameObject()->SetActive(false);
     if (skillTree) skillTree->SetUIAfterResetSkill();
     ReloadResetPrice();

@@ -3,7 +3,6 @@
 #include "battle/BaseCharacterController.h"
 #include "data/config/DatabaseConfigManager.h"
 #include "data/config/EnumNames.h"
-#include "data/storage/DbHelper.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/buttons/ButtonPrefabs.h"
 #include "framework/buttons/IResourceFrame.h"
@@ -56,10 +55,8 @@ void CharacterSkillDetails::OnBtnUnlockClick() {
         CharacterScreenContext::ShowNotEnough("Diamond");
         return;
     }
-    DiskData::DbHelper::WriteTogether([&] {
-        characters.UnlockSkill(skillId);
-        inventory.ChangeDiamond(-price, false);
-    });
+    CharacterScreenContext::PayTogether(Define::Resource::Diamond, price,
+                                        [&] { characters.UnlockSkill(skillId); });
     OnUnlockSuccess.Invoke(skillId);
     if (engine::GameObject* block = UnlockBlock()) block->SetActive(false);
 }

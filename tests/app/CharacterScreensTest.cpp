@@ -25,6 +25,7 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/render/FrontEnd.h"
+#include "engine/sdk/Sdk.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
@@ -314,6 +315,10 @@ TEST_F(CharacterScreensTest, ALockedCharacterUnlockedWithExactGoldIsEquippedOnTh
     EXPECT_EQ(Text(RowPath(kArcher) + "/Level/Txt"), "1");
     EXPECT_FALSE(list->Row(kFireMage)->IsEquipped()) << "the mark moved";
     EXPECT_EQ(PopupPreventClickManager::Instance().RequestShowCount(), 0);
+    int unlocks = 0;
+    for (const auto& record : engine::Sdk::Instance().levelAnalytics().Records())
+        if (record.call == "report_event" && record.name == "character_unlock") ++unlocks;
+    EXPECT_EQ(unlocks, 1);
 }
 
 TEST_F(CharacterScreensTest, TooLittleGoldShowsTheMessageAndChangesNothing) {
@@ -326,6 +331,25 @@ TEST_F(CharacterScreensTest, TooLittleGoldShowsTheMessageAndChangesNothing) {
     EXPECT_EQ(GD_Character::Instance().Find(kArcher), nullptr);
     EXPECT_EQ(StoredPlace(kArcher), -1);
     EXPECT_TRUE(DetailsOpen());
+}
+
+TEST_F(CharacterScreensTest, AnUnlockThatFailsAfterPayingStoresAndSpendsNothing) {
+    SetResource(Define::Resource::Gold, 5000);
+    CharacterDetails* details = OpenDetails(kArcher);
+    // The unlock cannot give the archer its first skill once the table has lost it.
+    auto& skills = DatabaseConfigManager::Instance().CharacterSkillSO;
+    const auto rows = skills.Rows();
+    auto& mutableRows = skills.MutableRows();
+    mutableRows.erase(std::remove_if(mutableRows.begin(), mutableRows.end(),
+                                     [](const auto& row) { return row.CharacterId == kArcher; }),
+                      mutableRows.end());
+    EXPECT_THROW(details->OnBtnUnlockClick(), std::out_of_range);
+    skills.SetRows(rows);
+    EXPECT_EQ(Owned(Define::Resource::Gold), 5000) << "the price is given back in memory";
+    GD_Inventory::Instance().LoadFromDb();
+    EXPECT_EQ(Owned(Define::Resource::Gold), 5000) << "and was never stored";
+    EXPECT_EQ(StoredPlace(kArcher), -1);
+    EXPECT_FALSE(details->IsCharacterUnlocked());
 }
 
 TEST_F(CharacterScreensTest, TheLastLevelUpReadsMaxAndHidesTheButtonWhileReopeningShowsTheNumber) {

@@ -16,7 +16,7 @@ void CharacterSelectButton::Awake() {
 void CharacterSelectButton::SetIsSelected(bool value) {
     isSelected_ = value;
     if (engine::Animator* a = animator_.get()) a->SetBool(ANIM_IS_SELECTED, value);
-    // Without an animation the ring's colour shows the state.
+    // Without an animation the ring's colour shows the state; the place shows through it.
     if (engine::Button* b = btn_.get())
         if (auto* image = dynamic_cast<engine::Image*>(b->targetGraphic()))
             image->SetColor(value ? kSelected : kIdle);
@@ -31,7 +31,7 @@ engine::GameObject* CharacterSelectButton::Build(engine::GameObject* parent) {
     button->SetTargetGraphic(image);
     button->SetTransition(engine::Selectable::Transition::None);
     auto* inner = UiNodes::Panel("Inner", root, {0.5f, 0.5f}, {0, 0}, {kSize - 14, kSize - 14},
-                                 {0.1f, 0.12f, 0.2f, 0.6f});
+                                 {0.1f, 0.12f, 0.2f, 0.2f});
     inner->SetRaycastTarget(false);
     root->AddComponent<CharacterSelectButton>();
     return root;

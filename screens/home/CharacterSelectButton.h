@@ -14,8 +14,8 @@ namespace ramparion {
 class CharacterSelectButton : public engine::Component {
   public:
     static constexpr const char* ANIM_IS_SELECTED = "IsSelected";
-    static constexpr engine::Color kIdle{1, 1, 1, 0.55f};
-    static constexpr engine::Color kSelected{1, 0.85f, 0.2f, 0.9f};
+    static constexpr engine::Color kIdle{0.92f, 0.92f, 0.96f, 1};
+    static constexpr engine::Color kSelected{1, 0.85f, 0.2f, 1};
     // Small enough that the centres of the castle's neighbouring places stay clear of each
     // other on a 1920 x 1080 canvas.
     static constexpr float kSize = 56;

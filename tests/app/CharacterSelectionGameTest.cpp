@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleRunner.h"
-#include "app/ScratchSave.h"
+#include "app/GameScreenFixture.h"
 #include "battle/BaseCharacterController.h"
 #include "battle/GameManager.h"
 #include "battle/managers/BaseCharacterManager.h"
@@ -25,22 +24,13 @@ namespace {
 
 using Type = Define::CharacterType;
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
 constexpr const char* kSlots =
     "Game/CanvasCharacterSelection/WrpCharacterSelection/"
     "CharacterSelection(Clone)";
-constexpr const char* kHome = "Game/CanvasHomeUI/HomeUI(Clone)/";
-constexpr const char* kPopup = "PopupWrapper(Clone)/ContentWrap/";
 
-class CharacterSelectionGameTest : public ::testing::Test {
+class CharacterSelectionGameTest : public GameScreenFixture {
   protected:
-    CharacterSelectionGameTest() {
-        engine::CanvasSystem::Current().SetScreenSize(kWidth, kHeight);
-        runner.Boot();
-        app.StepFrames(2);
-    }
-    ~CharacterSelectionGameTest() override { app.workers().WaitIdle(); }
+    CharacterSelectionGameTest() { app.StepFrames(2); }
 
     CharacterSelection& selection() { return *driver.Get<CharacterSelection>(kSlots); }
     // The castle with these places unlocked, its slots made again.
@@ -65,11 +55,6 @@ class CharacterSelectionGameTest : public ::testing::Test {
         return popup && popup->ContentGO() ? popup->ContentGO()->GetComponent<ListCharacter>()
                                            : nullptr;
     }
-
-    ScratchSave save;
-    engine::Application app;
-    BattleRunner runner{app};
-    engine::UiTestDriver driver{app};
 };
 
 TEST_F(CharacterSelectionGameTest, SlotsFollowHeroThenLeaderThenTowerPlacesOverEachPlace) {

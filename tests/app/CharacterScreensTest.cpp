@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/BattleRunner.h"
-#include "app/ScratchSave.h"
+#include "app/GameScreenFixture.h"
 #include "battle/BaseCharacterController.h"
 #include "battle/GameManager.h"
 #include "battle/StatsModule.h"
@@ -53,8 +52,6 @@ namespace {
 
 using Type = Define::CharacterType;
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
 constexpr const char* kShell = "PopupWrapper(Clone)/ContentWrap/";
 constexpr const char* kSlots =
     "Game/CanvasCharacterSelection/WrpCharacterSelection/CharacterSelection(Clone)";
@@ -67,13 +64,10 @@ constexpr int32_t kFireMage = 6;
 constexpr int32_t kKnight = 9;
 constexpr int32_t kArcher = 1;
 
-class CharacterScreensTest : public ::testing::Test {
+class CharacterScreensTest : public GameScreenFixture {
   protected:
-    CharacterScreensTest() {
-        engine::CanvasSystem::Current().SetScreenSize(kWidth, kHeight);
-        runner.Boot();
-    }
-    ~CharacterScreensTest() override { app.workers().WaitIdle(); }
+    using GameScreenFixture::StepUntil;
+    using GameScreenFixture::Tap;
 
     static BaseCharacterManager& Manager(Type type) {
         return CharacterScreenContext::Manager(type);
@@ -94,11 +88,6 @@ class CharacterScreensTest : public ::testing::Test {
         return DatabaseConfigManager::Instance().CharacterSO.GetById(id);
     }
 
-    void Tap(const std::string& path) {
-        for (int i = 0; i < 120 && !driver.CanTap(path); ++i) app.Step();
-        driver.Tap(path);
-        app.StepSeconds(0.12);
-    }
     // The player scrolls the list until the row is in view, then taps it.
     void TapRow(int32_t id) {
         ListCharacter* list =
@@ -112,13 +101,7 @@ class CharacterScreensTest : public ::testing::Test {
         driver.Tap(node);
         app.StepSeconds(0.12);
     }
-    bool StepUntil(const std::function<bool()>& done, int frames = 600) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            app.Step();
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done) { return StepUntil(done, 600); }
 
     CharacterSelection& Selection() { return *driver.Get<CharacterSelection>(kSlots); }
     // A tap on the slot over a castle place: the place selected and the list of its kind opened.
@@ -210,17 +193,6 @@ class CharacterScreensTest : public ::testing::Test {
     }
     std::string Text(const std::string& path) { return driver.Get<engine::Text>(path)->text(); }
 
-    SDL_Surface* Picture(const char* name) {
-        const std::filesystem::path png = save.dir() / name;
-        engine::FrontEnd frontEnd;
-        EXPECT_TRUE(frontEnd.RenderToPng(app, png.string(), kWidth, kHeight))
-            << frontEnd.lastError();
-        SDL_Surface* raw = IMG_Load(png.string().c_str());
-        if (!raw) return nullptr;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(raw);
-        return rgba;
-    }
     // Screen points are y-up; the picture's rows go down.
     static engine::Color ColourAt(SDL_Surface* rgba, engine::Vector2 at) {
         const int x = static_cast<int>(at.x), y = kHeight - 1 - static_cast<int>(at.y);
@@ -231,22 +203,10 @@ class CharacterScreensTest : public ::testing::Test {
         const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + 4 * x;
         return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
     }
-    static void ExpectColour(SDL_Surface* rgba, engine::Vector2 at, engine::Color want,
-                             const std::string& what) {
-        const engine::Color got = ColourAt(rgba, at);
-        EXPECT_NEAR(got.r, want.r, 0.03f) << what;
-        EXPECT_NEAR(got.g, want.g, 0.03f) << what;
-        EXPECT_NEAR(got.b, want.b, 0.03f) << what;
-    }
     engine::Vector2 CentreOf(engine::GameObject* node) {
         engine::CanvasSystem::Current().UpdateLayout();
         return driver.CenterOf(node);
     }
-
-    ScratchSave save;
-    engine::Application app;
-    BattleRunner runner{app};
-    engine::UiTestDriver driver{app};
 };
 
 TEST_F(CharacterScreensTest, TheListShowsTheKindInListOrderAndOpensAtTheCharacterOnThePlace) {
@@ -645,7 +605,7 @@ TEST_F(CharacterScreensTest, PictureOfTheListWithItsRows) {
         ExpectColour(
             picture, price + engine::Vector2{-140, 30},
             locked ? engine::Color{0.85f, 0.7f, 0.3f, 1} : engine::Color{0.14f, 0.18f, 0.28f, 1},
-            "price block of " + std::to_string(id));
+            ("price block of " + std::to_string(id)).c_str());
     }
     SDL_FreeSurface(picture);
 }

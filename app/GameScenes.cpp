@@ -25,6 +25,7 @@
 #include "framework/widgets/WidgetPrefabs.h"
 #include "screens/battlefield/AreaSkillPrefabs.h"
 #include "screens/battlefield/BattlefieldView.h"
+#include "screens/characters/CharacterScreensPrefabs.h"
 #include "screens/home/BattleHud.h"
 #include "screens/town/TownPrefabs.h"
 #include "services/AppLoading.h"
@@ -50,6 +51,7 @@ void RegisterBattleTemplates(engine::AssetRegistry& registry) {
     StrikePrefabs::Register(registry, config.CharacterSkillSO);
     RecoverySkillPrefabs::Register(registry, config.CharacterSkillSO);
     TownPrefabs::Register(registry, config.TownBuildingSO);
+    CharacterScreensPrefabs::Register(registry, config.CharacterSO);
     ServicePrefabs::Register(registry);
 }
 

@@ -19,7 +19,7 @@
 #include "framework/tutorial/TutorialManager.h"
 #include "framework/tutorial/TutorialPrefabs.h"
 #include "framework/ui/UiNodes.h"
-#include "screens/home/ListCharacterStandIn.h"
+#include "screens/characters/ListCharacter.h"
 #include "state/GD_Castle.h"
 #include "state/GD_Common.h"
 
@@ -184,8 +184,8 @@ void CharacterSelection::OnBtnSelectionClick(int32_t index) {
             if (manager && manager->HaveAnyCharacterOnPlace(selected.Place))
                 if (BaseCharacterController* unit = manager->GetCharacterInPlace(selected.Place))
                     if (auto* content = list->ContentGO())
-                        if (auto* details = content->GetComponent<ListCharacterStandIn>())
-                            details->ShowCharacterDetails(unit->CharacterId);
+                        if (auto* view = content->GetComponent<ListCharacter>())
+                            view->ShowCharacterDetails(unit->CharacterId);
             return;
         }
         CloseListCharacter();
@@ -205,12 +205,10 @@ void CharacterSelection::CloseListCharacter() {
 void CharacterSelection::ShowPopupListCharacter() {
     const ButtonSelection* selected = CurrentSelection();
     popupListCharacterType_ = selected ? selected->CharacterType : Type::None;
-    PopupUICtrl* list = OpenUnderSlots(ListCharacterStandIn::kAddress, 1);
+    // The list reads the selected place when it starts.
+    PopupUICtrl* list = OpenUnderSlots(ListCharacter::kAddress, 1);
     popupListCharacter_ = list;
     list->AddListenOnDestroy([this](PopupUICtrl* p) { OnPopupListCharacterDestroy(p); }, this);
-    if (auto* content = list->ContentGO())
-        if (auto* view = content->GetComponent<ListCharacterStandIn>())
-            view->Init(popupListCharacterType_, selected ? selected->Place : 0);
 }
 
 void CharacterSelection::OnPopupListCharacterDestroy(PopupUICtrl* popup) {
@@ -270,7 +268,7 @@ engine::GameObject* CharacterSelection::BuildPopupDimed(engine::GameObject* pare
 void CharacterSelection::RegisterPrefabs(engine::AssetRegistry& registry) {
     registry.RegisterPrefab(kPrefabAddress, &Build);
     registry.RegisterPrefab(kPopupDimedAddress, &BuildPopupDimed);
-    ListCharacterStandIn::RegisterPrefab(registry);
+    registry.RegisterPrefab(ListCharacter::kAddress, &ListCharacter::Build);
 }
 
 }  // namespace ramparion

@@ -15,8 +15,8 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiTestDriver.h"
+#include "screens/characters/ListCharacter.h"
 #include "screens/home/CharacterSelection.h"
-#include "screens/home/ListCharacterStandIn.h"
 #include "state/GD_Castle.h"
 
 namespace ramparion::app {
@@ -50,11 +50,10 @@ class CharacterSelectionGameTest : public GameScreenFixture {
                        .btnSelection->gameObject());
         app.StepSeconds(0.5);
     }
-    ListCharacterStandIn* List() {
+    ListCharacter* List() {
         PopupUICtrl* popup = selection().popupListCharacter();
-        return popup && popup->ContentGO()
-                   ? popup->ContentGO()->GetComponent<ListCharacterStandIn>()
-                   : nullptr;
+        return popup && popup->ContentGO() ? popup->ContentGO()->GetComponent<ListCharacter>()
+                                           : nullptr;
     }
 };
 
@@ -131,29 +130,37 @@ TEST_F(CharacterSelectionGameTest, ASlotOpensItsListAndOtherSlotsMoveTheSelectio
     EXPECT_TRUE(driver.Exists(std::string(kPopup) + "PopupDimed(Clone)"));
     EXPECT_TRUE(driver.Exists(std::string(kPopup) + "PopupListCharacter(Clone)"));
     ASSERT_NE(List(), nullptr);
-    EXPECT_EQ(List()->characterType(), Type::Hero);
+    EXPECT_EQ(List()->CharacterType, Type::Hero);
     EXPECT_FALSE(driver.CanTap(std::string(kHome) + "CastleContent/BtnBattle"))
         << "the dimming layer keeps the home screen from clicks";
 
     // Another hero place with a hero on it: the same list shows that hero.
     TapSlot(occupied - 1);
     EXPECT_EQ(selection().popupListCharacter(), list);
-    EXPECT_EQ(List()->shownCharacterId(), heroes->GetCharacterInPlace(occupied)->CharacterId);
+    EXPECT_EQ(List()->centerCharacterRow->CharacterId,
+              heroes->GetCharacterInPlace(occupied)->CharacterId);
     EXPECT_FALSE(
         selection().buttonSelections()[static_cast<size_t>(empty - 1)].btnSelection->IsSelected());
     EXPECT_TRUE(selection()
                     .buttonSelections()[static_cast<size_t>(occupied - 1)]
                     .btnSelection->IsSelected());
+    // Its details cover the castle; the player closes them to reach the other places.
+    const std::string details = std::string(kPopup) + "PopupCharacterDetails(Clone)";
+    ASSERT_TRUE(driver.Exists(details));
+    driver.Tap(details + "/PopupPanel/BtnClose");
+    app.StepSeconds(1);
+    ASSERT_FALSE(driver.Exists(details));
     // Back to the empty one: the list stays as it was.
     TapSlot(empty - 1);
     EXPECT_EQ(selection().popupListCharacter(), list);
-    EXPECT_EQ(List()->shownCharacterId(), heroes->GetCharacterInPlace(occupied)->CharacterId);
+    EXPECT_EQ(List()->centerCharacterRow->CharacterId,
+              heroes->GetCharacterInPlace(occupied)->CharacterId);
 
     // A tower place replaces the list; the dimming stays.
     TapSlot(4);
     EXPECT_NE(selection().popupListCharacter(), list);
     ASSERT_NE(List(), nullptr);
-    EXPECT_EQ(List()->characterType(), Type::Tower);
+    EXPECT_EQ(List()->CharacterType, Type::Tower);
     EXPECT_EQ(selection().popupDimmed(), dim);
     EXPECT_EQ(selection().CurrentSelection()->Place, 1);
 

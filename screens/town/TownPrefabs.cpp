@@ -13,8 +13,10 @@
 #include "screens/town/DailyReward.h"
 #include "screens/town/GoldMine.h"
 #include "screens/town/Leaderboard.h"
+#include "screens/town/ListPlayerSkill.h"
 #include "screens/town/PopupSelfRank.h"
 #include "screens/town/StorageBuilding.h"
+#include "screens/town/Temple.h"
 #include "screens/town/TownBuildingManager.h"
 #include "screens/town/Worker.h"
 
@@ -80,6 +82,8 @@ void TownPrefabs::Register(engine::AssetRegistry& registry, const TownBuildingSO
     registry.RegisterPrefab(DailyReward::kAddress, &DailyReward::Build);
     registry.RegisterPrefab(Leaderboard::kAddress, &Leaderboard::Build);
     registry.RegisterPrefab(PopupSelfRank::kAddress, &PopupSelfRank::Build);
+    registry.RegisterPrefab(Temple::kAddress, &Temple::Build);
+    registry.RegisterPrefab(ListPlayerSkill::kAddress, &ListPlayerSkill::Build);
 }
 
 engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent, const std::string& name,

@@ -14,6 +14,8 @@
 #include "screens/town/GoldMine.h"
 #include "screens/town/Leaderboard.h"
 #include "screens/town/ListPlayerSkill.h"
+#include "screens/town/MonsterDetails.h"
+#include "screens/town/MonsterLab.h"
 #include "screens/town/PopupSelfRank.h"
 #include "screens/town/StorageBuilding.h"
 #include "screens/town/Temple.h"
@@ -84,6 +86,8 @@ void TownPrefabs::Register(engine::AssetRegistry& registry, const TownBuildingSO
     registry.RegisterPrefab(PopupSelfRank::kAddress, &PopupSelfRank::Build);
     registry.RegisterPrefab(Temple::kAddress, &Temple::Build);
     registry.RegisterPrefab(ListPlayerSkill::kAddress, &ListPlayerSkill::Build);
+    registry.RegisterPrefab(MonsterLab::kAddress, &MonsterLab::Build);
+    registry.RegisterPrefab(MonsterDetails::kAddress, &MonsterDetails::Build);
 }
 
 engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent, const std::string& name,

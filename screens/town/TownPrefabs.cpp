@@ -11,7 +11,9 @@
 #include "engine/render/ShapeRenderer.h"
 #include "screens/battlefield/BattlefieldPalette.h"
 #include "screens/town/DailyReward.h"
+#include "screens/town/FeatureNodeDetails.h"
 #include "screens/town/GoldMine.h"
+#include "screens/town/InnovationHouse.h"
 #include "screens/town/Leaderboard.h"
 #include "screens/town/ListPlayerSkill.h"
 #include "screens/town/MonsterDetails.h"
@@ -88,6 +90,8 @@ void TownPrefabs::Register(engine::AssetRegistry& registry, const TownBuildingSO
     registry.RegisterPrefab(ListPlayerSkill::kAddress, &ListPlayerSkill::Build);
     registry.RegisterPrefab(MonsterLab::kAddress, &MonsterLab::Build);
     registry.RegisterPrefab(MonsterDetails::kAddress, &MonsterDetails::Build);
+    registry.RegisterPrefab(InnovationHouse::kAddress, &InnovationHouse::Build);
+    registry.RegisterPrefab(FeatureNodeDetails::kAddress, &FeatureNodeDetails::Build);
 }
 
 engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent, const std::string& name,

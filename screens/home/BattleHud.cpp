@@ -21,6 +21,7 @@
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleSpeedUI.h"
 #include "screens/home/BattleWidgets.h"
+#include "screens/home/CharacterSelection.h"
 #include "screens/home/CharacterUseSkillManager.h"
 #include "screens/home/EffectOnSelfUIManager.h"
 #include "screens/home/HPBarManager.h"
@@ -273,6 +274,7 @@ void BattleHud::RegisterPrefabs(engine::AssetRegistry& registry) {
     registry.RegisterPrefab(IShop::kAddress, &BuildShopStandIn);
     registry.RegisterPrefab(kHomeUIAddress, &BuildHomeUIStandIn);
     BattleWidgets::RegisterPrefabs(registry);
+    CharacterSelection::RegisterPrefabs(registry);
 }
 
 void BattleHud::EnsurePopupShell(engine::AssetRegistry& registry) {
@@ -293,6 +295,16 @@ void BattleHud::Install(engine::GameObject* root, GamePreload& preload) {
         if (!home->GetComponent<engine::CanvasScaler>())
             home->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
     preload.prfHomeUI = std::make_shared<engine::Prefab>(kHomeUIAddress, &BuildHomeUIStandIn);
+    // The slots over the castle places, on the reference size like the home screen.
+    if (engine::GameObject* wrapper = preload.wrpCharacterSelection.get()) {
+        engine::RectTransform::Of(wrapper)->Stretch();
+        if (auto* canvas = wrapper->GetComponentInParent<engine::Canvas>())
+            if (!canvas->gameObject()->GetComponent<engine::CanvasScaler>())
+                canvas->gameObject()->AddComponent<engine::CanvasScaler>()->SetReferenceResolution(
+                    {1920, 1080});
+    }
+    preload.prfCharacterSelection = std::make_shared<engine::Prefab>(
+        CharacterSelection::kPrefabAddress, &CharacterSelection::Build);
 
     GamePreload::ScreenInits& inits = preload.screenInits;
     inits.CharacterUseSkillManager = [] {

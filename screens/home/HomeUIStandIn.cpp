@@ -9,6 +9,7 @@
 #include "screens/home/BattleFollow.h"
 #include "screens/home/BattleResult.h"
 #include "screens/home/BattleSetting.h"
+#include "screens/home/CharacterSelection.h"
 #include "screens/home/PopupDiscord.h"
 #include "screens/home/PopupPauseGame.h"
 #include "screens/home/PopupWaveSkip.h"
@@ -40,6 +41,8 @@ T* ContentOf(PopupUICtrl* popup) {
 
 void HomeUIStandIn::Init() {
     Wire();
+    auto selections = engine::Application::Current().world().FindAll<CharacterSelection>(true);
+    characterSelection_ = selections.empty() ? nullptr : selections.front();
     SetGojWhenBattlePlaying(false, false);
     BattleFollow::Unfollow(gameManager_, this);
     // Every opening of the home screen checks for an update once the remote values are in.
@@ -82,6 +85,8 @@ void HomeUIStandIn::OnDestroy() {
 }
 
 void HomeUIStandIn::SetGojWhenBattlePlaying(bool isBattlePlaying, bool isBattleColony) {
+    if (CharacterSelection* slots = characterSelection_.get())
+        slots->gameObject()->SetActive(!isBattlePlaying);
     if (engine::GameObject* home = castleContent.get()) home->SetActive(!isBattlePlaying);
     // A locked switch stays hidden whatever the battle does.
     if (engine::GameObject* sw = btnSwitchTownNCastle.get()) {

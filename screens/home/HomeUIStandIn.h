@@ -19,6 +19,7 @@
 namespace ramparion {
 
 class BattleResult;
+class CharacterSelection;
 class GameManager;
 class TownFeatureUnlock;
 
@@ -74,6 +75,7 @@ class HomeUIStandIn : public IHomeUI {
 
     engine::Ref<GameManager> gameManager_;
     engine::Ref<BattleResult> battleResult_;
+    engine::Ref<CharacterSelection> characterSelection_;
     engine::Ref<PopupUICtrl> waveSkipPopup_;
     bool waveBarSet_ = false;
     bool wired_ = false;

@@ -22,6 +22,7 @@
 #include "screens/town/StorageBuilding.h"
 #include "screens/town/Temple.h"
 #include "screens/town/TownBuildingManager.h"
+#include "screens/town/TownSelection.h"
 #include "screens/town/Worker.h"
 
 namespace ramparion {
@@ -92,6 +93,7 @@ void TownPrefabs::Register(engine::AssetRegistry& registry, const TownBuildingSO
     registry.RegisterPrefab(MonsterDetails::kAddress, &MonsterDetails::Build);
     registry.RegisterPrefab(InnovationHouse::kAddress, &InnovationHouse::Build);
     registry.RegisterPrefab(FeatureNodeDetails::kAddress, &FeatureNodeDetails::Build);
+    TownSelection::RegisterPrefabs(registry);
 }
 
 engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent, const std::string& name,

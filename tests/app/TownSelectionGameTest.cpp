@@ -22,6 +22,9 @@
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/popups/ReferencePopup.h"
+#include "framework/tutorial/TutorialFocusButtonBuilder.h"
+#include "framework/tutorial/TutorialManager.h"
+#include "framework/tutorial/TutorialUIMask.h"
 #include "framework/ui/UiNodes.h"
 #include "screens/home/CharacterSelection.h"
 #include "screens/town/InnovationHouse.h"
@@ -31,6 +34,7 @@
 #include "screens/town/TownSelection.h"
 #include "state/GD_Building.h"
 #include "state/GD_Castle.h"
+#include "state/GD_Player.h"
 
 namespace ramparion::app {
 namespace {
@@ -201,6 +205,53 @@ TEST_F(TownSelectionGameTest, ClosingTheInnovationHouseRunsNothingOnTheGoneScree
     TapPlace(2);
     EXPECT_NE(TopContent()->GetComponent<InnovationHouse>(), nullptr) << "and opens again";
 }
+
+struct TutorialCase {
+    const char* name;
+    int32_t playerLevel;
+    TutorialStepEnum before, step;
+    int32_t spotlitPlace;
+};
+
+class TownTutorials : public TownSelectionGameTest,
+                      public ::testing::WithParamInterface<TutorialCase> {};
+
+TEST_P(TownTutorials, TheStepSpotlightsItsPlaceButton) {
+    const TutorialCase& c = GetParam();
+    GD_Player::Instance().Level = c.playerLevel;
+    TutorialManager& tutorials = TutorialManager::Instance();
+    // The step before it, the home screen's, points at the town switch.
+    engine::Ref<engine::Button> toTown(
+        driver.Find("BtnSwitchTownNCastle")->GetComponent<engine::Button>());
+    tutorials.AddStepToQueue(c.before, [toTown](int32_t tutorialId, int32_t stepId) {
+        auto builder = std::make_shared<TutorialFocusButtonBuilder>();
+        builder->SetTutorial(tutorialId, stepId).SetButton(toTown.get());
+        return builder;
+    });
+    app.StepFrames(2);
+    ASSERT_TRUE(tutorials.IsCurrentStep(static_cast<int32_t>(c.before)));
+    ShowTown();
+    EXPECT_EQ(tutorials.QueuedCount(), 1u);
+    // The player touches the switch through the spotlight's hole.
+    driver.TapAt(driver.CenterOf(driver.Find("BtnSwitchTownNCastle")));
+    app.StepSeconds(1);
+    ASSERT_TRUE(tutorials.IsCurrentStep(static_cast<int32_t>(c.step)));
+    auto* spotlit = PopupManager::Instance().Popups().back()->ContentGO();
+    ASSERT_NE(spotlit, nullptr);
+    auto* mask = spotlit->GetComponentInChildren<TutorialUIMask>(true);
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->gojLookAt.get(), driver.Find(Button(c.spotlitPlace)));
+}
+
+const TutorialCase kTutorials[] = {
+    {"GoldMineFirst", 5, TutorialStepEnum::UpgradeGoldMine_ClickToTown,
+     TutorialStepEnum::UpgradeGoldMine_ClickToGoldMine, 1000},
+    {"FreePlaceThird", 10, TutorialStepEnum::ShowTownBuilding_ClickToTown,
+     TutorialStepEnum::ShowTownBuilding_ClickToShowTownBuildings, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, TownTutorials, ::testing::ValuesIn(kTutorials),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TownSelectionGameTest, PictureShowsARingOverEveryPlace) {
     ShowTown();

@@ -140,12 +140,13 @@ PopupUICtrl* TownSelection::OnBtnSelectionClick(int32_t index) {
         case Define::Building::InnovationHouse: {
             PopupUICtrl* popup = OpenScreen(InnovationHouse::kAddress);
             if (!popup) return nullptr;
-            // The screen goes with its popup: a redraw asked for once it is gone is dropped.
+            // The screen goes with its popup: a redraw asked for once its destruction has begun
+            // is dropped, so nothing runs on a screen that is going or gone.
             engine::Ref<InnovationHouse> house(ReferencePopup::ContentOf<InnovationHouse>(popup));
             popup->AddListenOnDestroy(
                 [house](PopupUICtrl*) {
                     InnovationHouse* live = house.get();
-                    if (live && !live->gameObject()->IsDestroyed()) live->ReloadSkillTreeLine();
+                    if (live && !live->IsDestroyPending()) live->ReloadSkillTreeLine();
                 },
                 this);
             return popup;

@@ -28,6 +28,7 @@
 #include "screens/characters/CharacterScreensPrefabs.h"
 #include "screens/home/BattleHud.h"
 #include "screens/town/TownPrefabs.h"
+#include "screens/town/TownSelection.h"
 #include "services/AppLoading.h"
 #include "services/LoadingScene.h"
 #include "services/ServicePrefabs.h"
@@ -102,6 +103,9 @@ GamePreload& BuildGameScene() {
     preload->canvasHomeUI = home;
     preload->wrpCharacterSelection = wrapper;
     BattleHud::Install(root, *preload);
+    // The town's place buttons, made inactive beside the castle's; the town view shows them.
+    preload->prfTownSelection =
+        std::make_shared<engine::Prefab>(TownSelection::kPrefabAddress, &TownSelection::Build);
     return *preload;
 }
 

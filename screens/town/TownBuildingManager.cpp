@@ -8,6 +8,7 @@
 #include "data/config/Define/Building.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/Prefab.h"
+#include "engine/core/Log.h"
 #include "screens/town/GoldMine.h"
 #include "screens/town/StorageBuilding.h"
 #include "state/GD_Building.h"
@@ -26,6 +27,14 @@ bool Superseded(const std::weak_ptr<uint64_t>& placing, uint64_t round) {
 
 const std::string& TemplateAddress(int32_t buildingId) {
     return DatabaseConfigManager::Instance().TownBuildingSO.GetById(buildingId).PrfAddress;
+}
+
+// The building table's row of the id, or null; a restored save may name a building the table
+// no longer has.
+const TownBuildingSO::Row* RowOf(int32_t buildingId) {
+    for (const auto& row : DatabaseConfigManager::Instance().TownBuildingSO.Rows())
+        if (row.Id == buildingId) return &row;
+    return nullptr;
 }
 }  // namespace
 
@@ -57,7 +66,15 @@ engine::Task<void> TownBuildingManager::LoadToMap() {
     const std::vector<GameData::Building> records = GD_Building::Instance().Buildings;
     for (const auto& record : records) {
         if (record.Place <= 0) continue;
-        const std::string address = TemplateAddress(record.Id);
+        const TownBuildingSO::Row* row = RowOf(record.Id);
+        if (!row) {
+            engine::Log::Error(
+                "Town: building {} on place {} has no row in the building table; "
+                "it is left out",
+                record.Id, record.Place);
+            continue;
+        }
+        const std::string address = row->PrfAddress;
         const engine::Vector3 position =
             GD_Castle::ConvertPositionToVector3ForTownPlace(record.Place);
         auto handle = engine::AssetRegistry::Current().LoadAssetAsync<engine::Prefab>(address);

@@ -31,7 +31,8 @@ class TownBuildingManager : public ILoadObjectToMap {
 
     // Faults with the first failed template load; what was placed before it stays listed, so
     // the next load removes it. A load still waiting when the buildings are cleared again (by a
-    // newer load) or when the manager goes places nothing more.
+    // newer load) or when the manager goes places nothing more. A record whose building has no
+    // table row is logged and left out, so the rest of the town still stands.
     engine::Task<void> LoadToMap() override;
     // One more building; the mine, the storage and their link are left as they are. Dropped
     // when the buildings are cleared before its copy is ready.

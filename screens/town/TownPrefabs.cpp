@@ -11,11 +11,18 @@
 #include "engine/render/ShapeRenderer.h"
 #include "screens/battlefield/BattlefieldPalette.h"
 #include "screens/town/DailyReward.h"
+#include "screens/town/FeatureNodeDetails.h"
 #include "screens/town/GoldMine.h"
+#include "screens/town/InnovationHouse.h"
 #include "screens/town/Leaderboard.h"
+#include "screens/town/ListPlayerSkill.h"
+#include "screens/town/MonsterDetails.h"
+#include "screens/town/MonsterLab.h"
 #include "screens/town/PopupSelfRank.h"
 #include "screens/town/StorageBuilding.h"
+#include "screens/town/Temple.h"
 #include "screens/town/TownBuildingManager.h"
+#include "screens/town/TownSelection.h"
 #include "screens/town/Worker.h"
 
 namespace ramparion {
@@ -80,6 +87,13 @@ void TownPrefabs::Register(engine::AssetRegistry& registry, const TownBuildingSO
     registry.RegisterPrefab(DailyReward::kAddress, &DailyReward::Build);
     registry.RegisterPrefab(Leaderboard::kAddress, &Leaderboard::Build);
     registry.RegisterPrefab(PopupSelfRank::kAddress, &PopupSelfRank::Build);
+    registry.RegisterPrefab(Temple::kAddress, &Temple::Build);
+    registry.RegisterPrefab(ListPlayerSkill::kAddress, &ListPlayerSkill::Build);
+    registry.RegisterPrefab(MonsterLab::kAddress, &MonsterLab::Build);
+    registry.RegisterPrefab(MonsterDetails::kAddress, &MonsterDetails::Build);
+    registry.RegisterPrefab(InnovationHouse::kAddress, &InnovationHouse::Build);
+    registry.RegisterPrefab(FeatureNodeDetails::kAddress, &FeatureNodeDetails::Build);
+    TownSelection::RegisterPrefabs(registry);
 }
 
 engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent, const std::string& name,

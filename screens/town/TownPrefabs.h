@@ -1,6 +1,7 @@
 #pragma once
 // Builders of the town's building templates, registered under the addresses of the town
-// building table: the gold mine with its workers, the storage, and the other buildings; and the
+// building table: the gold mine with its workers, the storage, and the other buildings; the
+// buildings' screens (temple, monster lab, innovation house) and the player skills; and the
 // town's reward screens, the daily rewards and the leaderboard.
 #include <string>
 

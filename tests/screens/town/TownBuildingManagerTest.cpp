@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TownFixture.h"
+#include "engine/core/LogCapture.h"
 #include "screens/town/GoldMine.h"
 #include "screens/town/StorageBuilding.h"
 #include "state/GD_Building.h"
@@ -62,6 +63,16 @@ TEST_F(TownLoader, PlacesOwnedBuildingsInOrderAtTheirPlacesAndLinksTheMineToTheS
     // The templates were given back once copied.
     for (int32_t id : {1, 5, 2})
         EXPECT_EQ(engine::AssetRegistry::Current().ReferenceCount(Address(id)), 0);
+}
+
+TEST_F(TownLoader, ABuildingWithoutATableRowIsReportedAndTheRestOfTheTownStands) {
+    engine::LogCapture log;
+    // Building 9 comes from a restored save of another version of the tables.
+    Own({{1, 1000}, {9, 3}, {5, 1001}});
+    Finish(town.LoadToMap());
+    EXPECT_EQ(Names(town), (std::vector<std::string>{"Gold Mine(Clone)", "Storage(Clone)"}));
+    EXPECT_TRUE(town.goldMine() && town.storage());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "building 9 on place 3"));
 }
 
 struct LinkCase {
@@ -148,12 +159,6 @@ TEST_F(TownLoader, ALoadOutlivingItsManagerPlacesNothing) {
 
     EXPECT_EQ(app.world().FindAll<GoldMine>(true).size(), 0u);
     EXPECT_EQ(engine::AssetRegistry::Current().ReferenceCount(Address(3)), 0);
-}
-
-TEST_F(TownLoader, AnUnknownBuildingIdFaultsTheLoad) {
-    Own({{9, 1}});
-    EXPECT_THROW(Finish(town.LoadToMap()), std::runtime_error);
-    EXPECT_TRUE(town.Buildings().empty());
 }
 
 TEST_F(TownLoader, AddBuildingAppendsOneWithoutTouchingMineOrStorageAndClearReleasesIt) {

@@ -19,6 +19,7 @@
 #include "framework/tutorial/TutorialManager.h"
 #include "framework/tutorial/TutorialPrefabs.h"
 #include "framework/ui/UiNodes.h"
+#include "screens/home/HomeUI.h"
 #include "screens/home/ListCharacterStandIn.h"
 #include "state/GD_Castle.h"
 #include "state/GD_Common.h"
@@ -211,6 +212,9 @@ void CharacterSelection::ShowPopupListCharacter() {
     if (auto* content = list->ContentGO())
         if (auto* view = content->GetComponent<ListCharacterStandIn>())
             view->Init(popupListCharacterType_, selected ? selected->Place : 0);
+    // The list and the dynamic-ads offer do not stay open together.
+    if (auto* home = dynamic_cast<HomeUI*>(GameAccessVariable::Instance().HomeUI.get()))
+        if (PopupUICtrl* offer = home->PopupDynamicAds()) offer->DestroyPopup();
 }
 
 void CharacterSelection::OnPopupListCharacterDestroy(PopupUICtrl* popup) {

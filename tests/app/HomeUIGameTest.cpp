@@ -4,6 +4,7 @@
 // pictures of the home screen and of the battle view started from it.
 #include <gtest/gtest.h>
 
+#include "app/BattlePlay.h"
 #include "app/GameScreenFixture.h"
 #include "battle/controllers/CastleController.h"
 #include "data/config/DatabaseConfigManager.h"
@@ -384,6 +385,35 @@ TEST_F(HomeUIAfterBattleTest, AtLevelOneTheFirstFightTutorialComesBackAfterAGive
     EXPECT_NE(driver.WhyNotTappable(driver.Find(std::string(kHome) + "CastleContent/BtnBattle")),
               "")
         << "the battle button is reached through the spotlight";
+}
+
+}  // namespace
+}  // namespace ramparion::app
+
+namespace ramparion::app {
+namespace {
+
+TEST_F(HomeUIGameTest, TheHarnessStartsItsBattlesWithTheBattleButton) {
+    ShortWave(1);
+    const BattleRunner::BattleLine first = runner.PlayNormalBattle(3);
+    EXPECT_EQ(first.result, Status::Win);
+    {
+        DiskData::AnalyticEventCheckPointDAO checkPoints;
+        EXPECT_TRUE(checkPoints.HaveCheckPoint("start_wave_1")) << "through the button's road";
+    }
+    // The next one waits for the banner and the home screen, as a player does.
+    EXPECT_THROW(runner.BeginNormalBattle(1, 600, [] {}), std::runtime_error);
+    runner.AwaitHomeScreen();
+    // From wave 10 the offer opens and is left to run out.
+    GD_Player::Instance().CurrentWave = 10;
+    std::unique_ptr<BattlePlay> battle = runner.BeginNormalBattle(1, 600, [] {});
+    EXPECT_NE(home()->waveSkipPopup(), nullptr);
+    EXPECT_FALSE(battle->started());
+    ASSERT_TRUE(StepUntil([&] { return battle->Advance() || battle->started(); }, 60 * 5));
+    EXPECT_EQ(gm().BattleState(), BattleState::GoingOn);
+    EXPECT_EQ(gm().battleLevel, 10);
+    EXPECT_EQ(gm().BattleLevelSkip(), 0);
+    battle->GiveUp();
 }
 
 }  // namespace

@@ -30,19 +30,32 @@ BattlePlay::BattlePlay(engine::Application& app, GameManager& gm, int32_t level,
     : app_(app), gm_(&gm), eachFrame_(std::move(eachFrame)), maxSeconds_(maxSeconds) {
     if (gm.BattleState() != BattleState::Ready)
         throw std::runtime_error("the battle manager is not ready for a battle");
-    line_.wave = level;
-    const GD_Player& player = GD_Player::Instance();
-    levelBefore_ = player.Level;
-    expBefore_ = player.EXP;
-    ends_ =
-        gm.OnBattleEnd.Subscribe([this](Define::BattleEndStatus status, BattleMode, int32_t, bool) {
-            line_.result = status;
-            endedAt_ = app_.time().time();
-        });
+    Watch(level);
     ChooseSpeed(speed);
     startedAt_ = app_.time().time();
     if (!start()) throw std::runtime_error("the battle did not start");
     pending_ = gm.BattleState() != BattleState::GoingOn;
+}
+
+BattlePlay::BattlePlay(engine::Application& app, GameManager& gm, int32_t level, double maxSeconds,
+                       FrameHook eachFrame)
+    : app_(app), gm_(&gm), eachFrame_(std::move(eachFrame)), maxSeconds_(maxSeconds) {
+    if (gm.BattleState() != BattleState::GoingOn) throw std::runtime_error("no battle is going on");
+    Watch(level);
+    // It started in the frame just played.
+    startedAt_ = app_.time().time();
+}
+
+void BattlePlay::Watch(int32_t level) {
+    line_.wave = level;
+    const GD_Player& player = GD_Player::Instance();
+    levelBefore_ = player.Level;
+    expBefore_ = player.EXP;
+    ends_ = gm_->OnBattleEnd.Subscribe(
+        [this](Define::BattleEndStatus status, BattleMode, int32_t, bool) {
+            line_.result = status;
+            endedAt_ = app_.time().time();
+        });
 }
 
 bool BattlePlay::AwaitStart() {

@@ -33,6 +33,9 @@ class BattlePlay {
     // or no battle came. `eachFrame` runs first in every Advance.
     BattlePlay(engine::Application& app, GameManager& gm, int32_t level, float speed,
                double maxSeconds, FrameHook eachFrame, const std::function<bool()>& start);
+    // Follows the battle going on, started by the home screen's auto mode.
+    BattlePlay(engine::Application& app, GameManager& gm, int32_t level, double maxSeconds,
+               FrameHook eachFrame);
     ~BattlePlay();
     BattlePlay(const BattlePlay&) = delete;
     BattlePlay& operator=(const BattlePlay&) = delete;
@@ -53,6 +56,7 @@ class BattlePlay {
     const BattleLine& line() const { return line_; }
 
   private:
+    void Watch(int32_t level);
     // True once the battle goes on; throws when it did not come in time.
     bool AwaitStart();
     bool CheckOver();

@@ -154,9 +154,15 @@ bool BattleRunner::HomeScreenShown() const {
     return home && Shown(home->btnBattle) && gameManager().BattleState() == BattleState::Ready;
 }
 
+bool BattleRunner::AutoModeStartedABattle() const {
+    if (!GameAccessVariable::HasInstance()) return false;
+    auto* home = dynamic_cast<ramparion::HomeUI*>(GameAccessVariable::Instance().HomeUI.get());
+    return home && home->BattleStartedByAutoMode();
+}
+
 void BattleRunner::AwaitHomeScreen(double gameSeconds) {
     const double from = app_.time().time();
-    while (!HomeScreenShown()) {
+    while (!HomeScreenShown() && !AutoModeStartedABattle()) {
         if (app_.time().time() - from > gameSeconds)
             throw std::runtime_error("the home screen did not come back");
         HeadlessFrame::Step(app_);
@@ -170,6 +176,10 @@ std::unique_ptr<BattlePlay> BattleRunner::BeginNormalBattle(float speed, double 
 
 std::unique_ptr<BattlePlay> BattleRunner::BeginWave(int32_t wave, float speed, double maxSeconds,
                                                     FrameHook eachFrame) {
+    // The battle auto mode started is the one a click would have started.
+    if (AutoModeStartedABattle() && gameManager().battleLevel == wave)
+        return std::make_unique<BattlePlay>(app_, gameManager(), wave, maxSeconds,
+                                            std::move(eachFrame));
     return std::make_unique<BattlePlay>(
         app_, gameManager(), wave, speed, maxSeconds, std::move(eachFrame), [this, wave] {
             ramparion::HomeUI& home = Home();

@@ -77,7 +77,9 @@ class BattleRunner {
     using FrameHook = std::function<void()>;
     // The home screen is back and a click on its battle button would start a battle.
     bool HomeScreenShown() const;
-    // Frames (headless) until then; throws std::runtime_error when it does not come back within
+    // In auto mode the home screen starts the next battle itself after the banner.
+    bool AutoModeStartedABattle() const;
+    // Frames (headless) until either; throws std::runtime_error when neither comes within
     // `gameSeconds`.
     void AwaitHomeScreen(double gameSeconds = kHomeScreenWaitSeconds);
     // The banner and the home screen's return take a few seconds of game time.

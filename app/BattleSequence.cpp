@@ -100,8 +100,9 @@ void BattleSequence::Settle() {
             if (Elapsed() >= *cl_.seconds) break;
             maxSeconds = *cl_.seconds - Elapsed();
         }
-        // A player clicks Battle once the banner has gone and the home screen is back.
-        if (!runner_.HomeScreenShown()) {
+        // A player clicks Battle once the banner has gone and the home screen is back; in auto
+        // mode the home screen has started the next battle by then.
+        if (!runner_.HomeScreenShown() && !runner_.AutoModeStartedABattle()) {
             if (!homeWaitFrom_) homeWaitFrom_ = app_.time().time();
             if (app_.time().time() - *homeWaitFrom_ > BattleRunner::kHomeScreenWaitSeconds)
                 throw std::runtime_error("the home screen did not come back");

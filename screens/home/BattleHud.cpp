@@ -24,6 +24,7 @@
 #include "screens/home/CharacterSelection.h"
 #include "screens/home/CharacterUseSkillManager.h"
 #include "screens/home/EffectOnSelfUIManager.h"
+#include "screens/home/ElementalDetails.h"
 #include "screens/home/HPBarManager.h"
 #include "screens/home/HomeUI.h"
 #include "screens/home/PopupCancelAuto.h"
@@ -275,6 +276,7 @@ void BattleHud::RegisterPrefabs(engine::AssetRegistry& registry) {
     registry.RegisterPrefab(kHomeUIAddress, &BuildHomeUI);
     BattleWidgets::RegisterPrefabs(registry);
     CharacterSelection::RegisterPrefabs(registry);
+    ElementalDetails::RegisterPrefab(registry);
 }
 
 void BattleHud::EnsurePopupShell(engine::AssetRegistry& registry) {

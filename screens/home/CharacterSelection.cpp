@@ -20,6 +20,7 @@
 #include "framework/tutorial/TutorialPrefabs.h"
 #include "framework/ui/UiNodes.h"
 #include "screens/characters/ListCharacter.h"
+#include "screens/home/HomeUI.h"
 #include "state/GD_Castle.h"
 #include "state/GD_Common.h"
 
@@ -209,6 +210,9 @@ void CharacterSelection::ShowPopupListCharacter() {
     PopupUICtrl* list = OpenUnderSlots(ListCharacter::kAddress, 1);
     popupListCharacter_ = list;
     list->AddListenOnDestroy([this](PopupUICtrl* p) { OnPopupListCharacterDestroy(p); }, this);
+    // The list and the dynamic-ads offer do not stay open together.
+    if (auto* home = dynamic_cast<HomeUI*>(GameAccessVariable::Instance().HomeUI.get()))
+        if (PopupUICtrl* offer = home->PopupDynamicAds()) offer->DestroyPopup();
 }
 
 void CharacterSelection::OnPopupListCharacterDestroy(PopupUICtrl* popup) {

@@ -6,11 +6,14 @@
 #include "data/config/GameConfig.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Application.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/popups/PopupUIAnimation_None.h"
 #include "framework/popups/PopupUIBuilder.h"
 #include "screens/home/BattleFollow.h"
 #include "screens/home/BattleResult.h"
 #include "screens/home/BattleSetting.h"
 #include "screens/home/CharacterSelection.h"
+#include "screens/home/ElementalDetails.h"
 #include "screens/home/PopupDiscord.h"
 #include "screens/home/PopupPauseGame.h"
 #include "services/AppUpdateManager.h"
@@ -130,6 +133,23 @@ PopupUICtrl* HomeUI::OnBtnMapClick() {
 PopupUICtrl* HomeUI::OnBtnPlayerSkillClick() {
     if (!engine::AssetRegistry::Current().IsKnown(kPlayerSkillAddress)) return nullptr;
     return OpenOverlay(kPlayerSkillAddress);
+}
+
+PopupUICtrl* HomeUI::OnElementalDetails_BerumClick(Define::Elemental elemental,
+                                                   engine::Button& button) {
+    PopupUICtrl* popup = PopupUIBuilder()
+                             .SetContentPrefab(ElementalDetails::kAddress)
+                             .SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay)
+                             .SetAnimationCtrl(std::make_shared<PopupUIAnimation_None>())
+                             .SetPreventClickOutside(false)
+                             .Show();
+    engine::GameObject* content = popup ? popup->ContentGO() : nullptr;
+    if (auto* details = content ? content->GetComponent<ElementalDetails>() : nullptr) {
+        // Screen-space canvases: the button's world point is its screen point.
+        const engine::Rect rect = engine::RectTransform::Of(button.gameObject())->WorldRect();
+        details->Init(elemental, button.transform().position(), rect);
+    }
+    return popup;
 }
 
 }  // namespace ramparion

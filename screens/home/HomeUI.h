@@ -8,6 +8,7 @@
 #include "battle/BattleMode.h"
 #include "battle/ui/IHomeUI.h"
 #include "data/config/Define/BattleEndStatus.h"
+#include "data/config/Define/Elemental.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -15,9 +16,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/popups/PopupUICtrl.h"
+#include "framework/tutorial/IButtonGetterForTutorial.h"
 #include "screens/home/BossBarUI.h"
 #include "screens/home/HPBarUI.h"
 #include "screens/home/WaveBarUI.h"
+
+namespace engine {
+class Random;
+}
 
 namespace ramparion {
 
@@ -27,13 +33,15 @@ class CharacterSelection;
 class GameManager;
 class StatsModule;
 
-class HomeUI : public IHomeUI {
+class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
   public:
     static constexpr int32_t kWaveSkipFromWave = 10;
     // Waves past this send no start event.
     static constexpr int32_t kLastWaveWithStartEvent = 100;
     static constexpr const char* kMapAddress = "PopupMap.prefab";
     static constexpr const char* kPlayerSkillAddress = "PopupPlayerSkill.prefab";
+    // After a battle played by hand: the offers wait this long (scaled time) for a tutorial.
+    static constexpr double kWaitToCheckShowPopupSeconds = 0.1;
 
     // Set by the screen's builder.
     engine::Ref<engine::Button> btnBattle;
@@ -79,6 +87,23 @@ class HomeUI : public IHomeUI {
     // The first town buildings when the player's level opens town places.
     engine::Task<void> HandleTownPlaceUnlock();
     void Castle_OnHPChanged(engine::GameObject* selfGoj, float hpChange, float currentHp);
+    // After a battle played by hand: the dynamic-ads offer, then the rate prompt.
+    engine::Routine WaitToCheckShowPopup(Define::BattleEndStatus battleEndStatus,
+                                         BattleMode battleMode, int32_t level);
+    void ShowDynamicAds();
+    // Whether the rate prompt was shown.
+    bool CheckRateApp();
+    // The gold the dynamic-ads offer gives at `wave`.
+    static int64_t DynamicAdsGold(int32_t wave, int64_t maxGoldCollected, engine::Random& random);
+    // The open dynamic-ads offer, null when none is open.
+    PopupUICtrl* PopupDynamicAds() const { return popupDynamicAds_.get(); }
+
+    // Queues the first home tutorial step that may start now and whose button is on the screen.
+    bool CheckShowTutorial();
+    engine::Button* GetButtonForTutorial(int32_t tutorialId, int32_t stepId) override;
+
+    // The battle going on was started by auto mode after the last one's banner.
+    bool BattleStartedByAutoMode() const;
 
     // The open wave-skip offer, while it is open.
     PopupUICtrl* waveSkipPopup() const { return waveSkipPopup_.get(); }
@@ -91,6 +116,8 @@ class HomeUI : public IHomeUI {
     // buttons only show whether the feature is unlocked.
     PopupUICtrl* OnBtnMapClick();
     PopupUICtrl* OnBtnPlayerSkillClick();
+    // One handler for the four element buttons: the element's boosts above its button.
+    PopupUICtrl* OnElementalDetails_BerumClick(Define::Elemental elemental, engine::Button& button);
 
   protected:
     void OnDestroy() override;
@@ -105,14 +132,18 @@ class HomeUI : public IHomeUI {
     // The ends of a battle run on their own; whatever fails there is logged and the home
     // screen still comes back.
     engine::Task<void> EndOfBattle(Define::BattleEndStatus battleEndStatus, BattleMode battleMode,
-                                   bool afterBanner);
+                                   int32_t level, bool afterBanner);
+    void AfterHomeScreenBack(Define::BattleEndStatus battleEndStatus, BattleMode battleMode,
+                             int32_t level, bool afterBanner);
     void RestoreAfterFailure(const char* where, const std::string& what);
 
     engine::Ref<GameManager> gameManager_;
     engine::Ref<BattleResult> battleResult_;
     engine::Ref<CastleController> castle_;
     engine::Ref<PopupUICtrl> waveSkipPopup_;
+    engine::Ref<PopupUICtrl> popupDynamicAds_;
     bool waveBarSet_ = false;
+    bool autoStarted_ = false;
     bool wired_ = false;
 };
 

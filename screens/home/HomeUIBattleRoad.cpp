@@ -10,9 +10,18 @@
 #include "battle/GameManager.h"
 #include "battle/StatsModule.h"
 #include "battle/controllers/CastleController.h"
+#include "data/config/DatabaseConfigManager.h"
+#include "data/config/GameConfig.h"
+#include "data/config/GameConfigKey.h"
 #include "data/storage/dao/AnalyticEventCheckPointDAO.h"
+#include "engine/assets/AssetRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "framework/popups/PopupUIAnimation_None.h"
 #include "framework/popups/PopupUIBuilder.h"
+#include "framework/tutorial/TutorialHomeSteps.h"
+#include "framework/tutorial/TutorialManager.h"
+#include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleResult.h"
 #include "screens/home/CharacterSelection.h"
 #include "screens/home/HomeUI.h"
@@ -20,6 +29,8 @@
 #include "screens/home/features/TownFeatureUnlock.h"
 #include "screens/town/TownBuildingManager.h"
 #include "services/FirebaseEventLogger.h"
+#include "services/PopupDynamicAds.h"
+#include "services/RateAppManager.h"
 #include "state/GD_Building.h"
 #include "state/GD_Common.h"
 #include "state/GD_GoldMine.h"
@@ -35,6 +46,13 @@ constexpr int32_t kGoldMineId = 1;
 constexpr int32_t kStorageId = 5;
 constexpr int32_t kGoldMinePlace = 1000;
 constexpr int32_t kStoragePlace = 1001;
+
+PopupUICtrl* OpenOverlay(const char* address) {
+    return PopupUIBuilder()
+        .SetContentPrefab(address)
+        .SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay)
+        .Show();
+}
 
 bool Ready(const engine::Ref<GameManager>& gm) {
     return gm && gm->BattleState() == BattleState::Ready;
@@ -143,6 +161,9 @@ void HomeUI::SetGojWhenBattlePlaying(bool isBattlePlaying, bool isBattleColony) 
 }
 
 void HomeUI::OnBattleStart(BattleMode battleMode, int32_t level, bool) {
+    // No offer stays open into a battle.
+    if (PopupUICtrl* offer = popupDynamicAds_.get()) engine::Destroy(offer->gameObject());
+    popupDynamicAds_ = nullptr;
     // A battle started past the buttons (a colony from the map) still gets its battle view.
     SetGojWhenBattlePlaying(true, battleMode == BattleMode::Colony);
     if (battleMode == BattleMode::Normal && !waveBarSet_)
@@ -168,22 +189,28 @@ void HomeUI::SetCastleHP(float hp) {
         text->SetText(std::to_string(static_cast<int64_t>(hp)));
 }
 
-void HomeUI::OnBattleEnd(Define::BattleEndStatus battleEndStatus, BattleMode battleMode, int32_t,
-                         bool) {
+bool HomeUI::BattleStartedByAutoMode() const {
+    return autoStarted_ && gameManager_ && gameManager_->BattleState() == BattleState::GoingOn;
+}
+
+void HomeUI::OnBattleEnd(Define::BattleEndStatus battleEndStatus, BattleMode battleMode,
+                         int32_t level, bool) {
+    autoStarted_ = false;
     // A win or a loss comes back when its banner has finished.
     if (battleEndStatus != Define::BattleEndStatus::GiveUp && battleResult_) return;
-    EndOfBattle(battleEndStatus, battleMode, false).Forget();
+    EndOfBattle(battleEndStatus, battleMode, level, false).Forget();
 }
 
 void HomeUI::BattleResult_OnAnimCompleted(Define::BattleEndStatus battleEndStatus,
-                                          BattleMode battleMode, int32_t, bool) {
+                                          BattleMode battleMode, int32_t level, bool) {
     // The banner of a battle ended by a new one that started under it has nothing to restore.
     if (GameManager* gm = gameManager_.get(); gm && gm->BattleState() == BattleState::GoingOn)
         return;
-    EndOfBattle(battleEndStatus, battleMode, true).Forget();
+    EndOfBattle(battleEndStatus, battleMode, level, true).Forget();
 }
 
-engine::Task<void> HomeUI::EndOfBattle(Define::BattleEndStatus, BattleMode, bool) {
+engine::Task<void> HomeUI::EndOfBattle(Define::BattleEndStatus battleEndStatus,
+                                       BattleMode battleMode, int32_t level, bool afterBanner) {
     engine::Ref<HomeUI> self(this);
     std::string failure;
     try {
@@ -194,7 +221,130 @@ engine::Task<void> HomeUI::EndOfBattle(Define::BattleEndStatus, BattleMode, bool
         failure = "unknown exception";
     }
     if (!self) co_return;
-    if (!failure.empty()) RestoreAfterFailure("the battle's end", failure);
+    if (!failure.empty()) {
+        RestoreAfterFailure("the battle's end", failure);
+        co_return;
+    }
+    try {
+        AfterHomeScreenBack(battleEndStatus, battleMode, level, afterBanner);
+    } catch (const std::exception& e) {
+        RestoreAfterFailure("what follows a battle", e.what());
+    }
+}
+
+void HomeUI::AfterHomeScreenBack(Define::BattleEndStatus battleEndStatus, BattleMode battleMode,
+                                 int32_t level, bool afterBanner) {
+    if (battleMode != BattleMode::Normal) {
+        // A colony won or lost goes back to the world map; a colony given up ends here.
+        if (afterBanner && engine::AssetRegistry::Current().IsKnown(kMapAddress))
+            OpenOverlay(kMapAddress);
+        return;
+    }
+    BattleAutoUI* autoUi = GameAccessVariable::Instance().BattleAutoUI.get();
+    if (afterBanner && autoUi && autoUi->IsAuto()) {
+        // Auto mode plays on: the next wave after a win, the same one after a loss.
+        StartBattle(GD_Player::Instance().CurrentWave, 0);
+        autoStarted_ = gameManager_ && gameManager_->BattleState() == BattleState::GoingOn;
+        return;
+    }
+    CheckShowTutorial();
+    StartRoutine(WaitToCheckShowPopup(battleEndStatus, battleMode, level));
+}
+
+engine::Routine HomeUI::WaitToCheckShowPopup(Define::BattleEndStatus, BattleMode, int32_t) {
+    co_await engine::WaitForSeconds(kWaitToCheckShowPopupSeconds);
+    if (TutorialManager::Instance().HaveTutInProgress()) co_return;
+    // A battle started meanwhile is not interrupted by offers meant for the home screen.
+    if (!Ready(gameManager_)) co_return;
+    if (GD_Common::Instance().CanShowDynamicAds()) ShowDynamicAds();
+    CheckRateApp();
+}
+
+int64_t HomeUI::DynamicAdsGold(int32_t wave, int64_t maxGoldCollected, engine::Random& random) {
+    const auto most = static_cast<float>(maxGoldCollected);
+    float amount = 0;
+    if (wave <= 2)
+        amount = random.Range(500.0f, 700.0f);
+    else if (wave <= 5)
+        amount = random.Range(1800.0f, 2000.0f);
+    else if (wave <= 20)
+        amount = random.Range(7.0f, 8.0f) * most;
+    else
+        amount = random.Range(9.0f, 10.0f) * most;
+    return static_cast<int64_t>(amount);
+}
+
+void HomeUI::ShowDynamicAds() {
+    PopupUICtrl* popup = PopupUIBuilder()
+                             .SetContentPrefab(ramparion::PopupDynamicAds::kAddress)
+                             .SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay)
+                             .SetAnimationCtrl(std::make_shared<PopupUIAnimation_None>())
+                             .SetPreventClickOutside(false)
+                             .Show();
+    popupDynamicAds_ = popup;
+    if (!popup) return;
+    const GD_Player& player = GD_Player::Instance();
+    const int64_t amount =
+        DynamicAdsGold(player.CurrentWave, player.MaxGoldCollected, engine::Random::Default());
+    if (engine::GameObject* content = popup->ContentGO())
+        if (auto* offer = content->GetComponent<ramparion::PopupDynamicAds>())
+            offer->Init(static_cast<int32_t>(Define::Resource::Gold), amount);
+    engine::Ref<HomeUI> self(this);
+    popup->AddListenOnDestroy(
+        [self](PopupUICtrl* gone) {
+            if (HomeUI* home = self.get(); home && home->popupDynamicAds_.get() == gone)
+                home->popupDynamicAds_ = nullptr;
+        },
+        this);
+}
+
+bool HomeUI::CheckRateApp() {
+    const GD_Player& player = GD_Player::Instance();
+    if (player.PopupRateUsRated()) return false;
+    GameConfig& config = GameConfig::Instance();
+    const int32_t startAt = config.GetIntValue(GameConfigKey::PopupRateUsStarAt);
+    const int32_t wave = player.CurrentWave;
+    if (wave < startAt) return false;
+    const int32_t frequency = config.GetIntValue(GameConfigKey::PopupRateUsFrequency);
+    const int32_t showings = frequency == 0 ? 0 : (wave - startAt) / frequency;
+    if (showings < player.PopupRateUsCountShowed()) return false;
+    if (player.PopupRateUsCountShowed() >= config.GetIntValue(GameConfigKey::PopupRateUsMaxShow))
+        return false;
+    if (player.PopupRateUsCountPickedLowStar() >=
+        config.GetIntValue(GameConfigKey::MaxShowIARWhenPickedLowStar))
+        return false;
+    if (TutorialManager::Instance().HaveTutInProgress()) return false;
+    if (BattleAutoUI* autoUi = GameAccessVariable::Instance().BattleAutoUI.get())
+        if (autoUi->IsAuto()) autoUi->StopAuto();
+    RateAppManager::Instance().Show();
+    return true;
+}
+
+bool HomeUI::CheckShowTutorial() {
+    TutorialManager& tutorials = TutorialManager::Instance();
+    const TutorialStepEnum step = TutorialHomeSteps::FirstValidStep(tutorials);
+    if (step == TutorialStepEnum::None) return false;
+    const auto& row =
+        DatabaseConfigManager::Instance().TutorialStepSO.GetById(static_cast<int32_t>(step));
+    // A step whose button this screen does not have yet waits for it.
+    if (!GetButtonForTutorial(row.TutorialId, row.Id)) return false;
+    return TutorialHomeSteps::QueueFirstValid(tutorials, *this) != TutorialStepEnum::None;
+}
+
+engine::Button* HomeUI::GetButtonForTutorial(int32_t, int32_t stepId) {
+    switch (static_cast<TutorialStepEnum>(stepId)) {
+        case TutorialStepEnum::FirstFight_ClickBattleButton:
+            return btnBattle.get();
+        case TutorialStepEnum::UpgradePlayerSkill_ClickButtonSkill:
+            return btnPlayerSkill.get();
+        case TutorialStepEnum::UpgradeGoldMine_ClickToTown:
+        case TutorialStepEnum::ShowTownBuilding_ClickToTown:
+            return btnSwitchTownNCastle.get();
+        case TutorialStepEnum::EnterWorldMap_ClickToButtonWorldMap:
+            return btnMap.get();
+        default:
+            return nullptr;
+    }
 }
 
 void HomeUI::RestoreAfterFailure(const char* where, const std::string& what) {

@@ -20,6 +20,7 @@
 #include "battle/monsters/MonsterController.h"
 #include "battle/rewards/GoldCollected.h"
 #include "battle/spawning/MonsterSpawner.h"
+#include "data/config/TutorialEnum.h"
 #include "data/storage/dao/PlayerDAO.h"
 #include "engine/core/Application.h"
 #include "engine/render/FrontEnd.h"
@@ -37,6 +38,7 @@
 #include "state/GD_Inventory.h"
 #include "state/GD_MonsterWave.h"
 #include "state/GD_Player.h"
+#include "state/GD_Tutorial.h"
 
 namespace ramparion::app {
 
@@ -52,6 +54,11 @@ class GameScreenFixture : public ::testing::Test {
     GameScreenFixture() {
         engine::CanvasSystem::Current().SetScreenSize(kWidth, kHeight);
         runner.Boot();
+        // A player past the first fight: its tutorial would spotlight Battle after each battle.
+        GD_Tutorial::Instance().SetTutorialCompleted(
+            static_cast<int32_t>(TutorialEnum::FirstFight));
+        // And one who has rated the game: from wave 7 the prompt would cover the home screen.
+        GD_Player::Instance().SetPopupRateUsRated(true);
         gm().OnBattleEnd.Add([this](Status s, BattleMode, int32_t, bool) { ends.push_back(s); },
                              this);
         for (BattleResult* r : app.world().FindAll<BattleResult>(true))

@@ -4,6 +4,7 @@
 // pictures of the home screen and of the battle view started from it.
 #include <gtest/gtest.h>
 
+#include "app/BattlePlay.h"
 #include "app/GameScreenFixture.h"
 #include "battle/controllers/CastleController.h"
 #include "data/config/DatabaseConfigManager.h"
@@ -14,6 +15,8 @@
 #include "data/storage/records/Player.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/LogCapture.h"
+#include "engine/core/Random.h"
+#include "framework/tutorial/TutorialManager.h"
 #include "screens/home/CharacterSelection.h"
 #include "state/GD_Building.h"
 #include "state/GD_Castle.h"
@@ -38,6 +41,10 @@ class HomeUIGameTest : public GameScreenFixture {
         return castle ? castle->StatsModule() : nullptr;
     }
     bool HomeShown() { return driver.CanTap(std::string(kHome) + "CastleContent/BtnBattle"); }
+    bool HomeBack() {
+        return driver.Find(std::string(kHome) + "CastleContent/BtnBattle")->activeInHierarchy() &&
+               !BattleViewShown();
+    }
     bool BattleViewShown() {
         return driver.Find(std::string(kHome) + "CastleBottomWhenPlay")->activeInHierarchy() &&
                !driver.Find(std::string(kHome) + "CastleContent")->activeInHierarchy();
@@ -184,7 +191,8 @@ TEST_F(HomeUIGameTest, TheFirstBattleThatOpensTownPlacesBuildsTheGoldMineAndTheS
     EXPECT_EQ(town.Buildings[0].Place, 1000);
     EXPECT_EQ(town.Buildings[1].Id, 5);
     EXPECT_EQ(town.Buildings[1].Place, 1001);
-    EXPECT_TRUE(HomeShown());
+    // The town's tutorial may spotlight its switch now; the home screen is back under it.
+    EXPECT_TRUE(HomeBack());
 }
 
 TEST_F(HomeUIGameTest, AFailureAtTheBattlesEndIsLoggedAndTheHomeScreenStillComesBack) {
@@ -204,7 +212,7 @@ TEST_F(HomeUIGameTest, AFailureAtTheBattlesEndIsLoggedAndTheHomeScreenStillComes
     GiveUpFromThePausePopup();
     app.StepFrames(5);
     EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "broken gold mine"));
-    EXPECT_TRUE(HomeShown()) << "never stuck in the battle view";
+    EXPECT_TRUE(HomeBack()) << "never stuck in the battle view";
     EXPECT_FALSE(BattleViewShown());
 }
 
@@ -257,6 +265,155 @@ TEST_F(HomeUIGameTest, PictureOfTheBattleViewStartedFromTheHomeScreen) {
               0.15f)
         << "no battle button in the battle view";
     SDL_FreeSurface(rgba);
+}
+
+}  // namespace
+}  // namespace ramparion::app
+
+namespace ramparion::app {
+namespace {
+
+constexpr const char* kOffer = "PopupDynamicAds(Clone)";
+
+class HomeUIAfterBattleTest : public HomeUIGameTest {
+  protected:
+    bool OfferOpen() { return driver.Exists(std::string(kPopup) + kOffer); }
+    void SetRateCounters(int32_t shown, int32_t lowStars, bool rated) {
+        GD_Player& player = GD_Player::Instance();
+        player.SetPopupRateUsCountShowed(shown);
+        player.SetPopupRateUsCountPickedLowStar(lowStars);
+        player.SetPopupRateUsRated(rated);
+    }
+};
+
+TEST_F(HomeUIAfterBattleTest, InAutoModeAWinPlaysTheNextWaveAndALossTheSameOneWithoutOffers) {
+    runner.SwitchAutoOn();
+    ShortWave(1);
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    ASSERT_TRUE(WinBattle());
+    ASSERT_TRUE(StepUntil([&] { return gm().BattleState() == BattleState::GoingOn; }, 60 * 5))
+        << "the next battle starts after the banner";
+    EXPECT_EQ(gm().battleLevel, 2);
+    EXPECT_TRUE(home()->BattleStartedByAutoMode());
+    EXPECT_TRUE(BattleViewShown());
+    ends.clear();
+    LoseBattle();
+    ASSERT_TRUE(StepUntil([&] { return gm().BattleState() == BattleState::GoingOn; }, 60 * 5));
+    EXPECT_EQ(gm().battleLevel, 2) << "a loss plays the same wave again";
+    EXPECT_FALSE(OfferOpen());
+    EXPECT_EQ(home()->PopupDynamicAds(), nullptr);
+}
+
+TEST_F(HomeUIAfterBattleTest, ABattleByHandOffersGoldAndTheNextStartClosesTheOffer) {
+    ShortWave(1);
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    ASSERT_TRUE(WinBattle());
+    AwaitHome();
+    ASSERT_TRUE(StepUntil([&] { return OfferOpen(); }, 30));
+    ASSERT_NE(home()->PopupDynamicAds(), nullptr);
+    EXPECT_TRUE(HomeShown()) << "the offer leaves the home screen to clicks";
+    EXPECT_FALSE(driver.Exists(std::string(kPopup) + "PopupRateUs(Clone)")) << "wave 2: no prompt";
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    app.Step();
+    EXPECT_EQ(gm().BattleState(), BattleState::GoingOn);
+    EXPECT_FALSE(OfferOpen()) << "no offer stays open into a battle";
+    EXPECT_EQ(home()->PopupDynamicAds(), nullptr);
+}
+
+TEST_F(HomeUIAfterBattleTest, OpeningACastlePlacesListClosesTheOffer) {
+    home()->ShowDynamicAds();
+    app.StepSeconds(0.3);
+    ASSERT_TRUE(OfferOpen());
+    auto* slots = driver.Get<CharacterSelection>(
+        "Game/CanvasCharacterSelection/WrpCharacterSelection/CharacterSelection(Clone)");
+    ASSERT_FALSE(slots->buttonSelections().empty());
+    slots->OnBtnSelectionClick(0);
+    app.StepSeconds(1);
+    EXPECT_FALSE(OfferOpen());
+    EXPECT_EQ(home()->PopupDynamicAds(), nullptr);
+}
+
+TEST_F(HomeUIAfterBattleTest, TheOffersGoldFollowsTheWave) {
+    struct Case {
+        int32_t wave;
+        float low, high;  // the gold, or the multiple of the best battle's gold from wave 6
+    };
+    const int64_t best = 300;
+    for (const Case& c : {Case{1, 500, 700}, Case{2, 500, 700}, Case{3, 1800, 2000},
+                          Case{5, 1800, 2000}, Case{6, 7, 8}, Case{20, 7, 8}, Case{21, 9, 10}}) {
+        SCOPED_TRACE(c.wave);
+        const float scale = c.wave >= 6 ? static_cast<float>(best) : 1.0f;
+        engine::Random random;
+        for (int i = 0; i < 50; ++i) {
+            const int64_t gold = HomeUI::DynamicAdsGold(c.wave, best, random);
+            EXPECT_GE(gold, static_cast<int64_t>(c.low * scale));
+            EXPECT_LE(gold, static_cast<int64_t>(c.high * scale));
+        }
+    }
+}
+
+TEST_F(HomeUIAfterBattleTest, TheRatePromptComesOncePerFiveWavesFromWaveSeven) {
+    struct Case {
+        int32_t wave, shown, lowStars;
+        bool rated, prompt;
+    };
+    for (const Case& c :
+         {Case{6, 0, 0, false, false}, Case{7, 0, 0, false, true}, Case{11, 1, 0, false, false},
+          Case{12, 1, 0, false, true}, Case{12, 1, 0, true, false}, Case{40, 30, 0, false, false},
+          Case{12, 1, 2, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << "wave " << c.wave << " shown " << c.shown);
+        GD_Player::Instance().CurrentWave = c.wave;
+        SetRateCounters(c.shown, c.lowStars, c.rated);
+        EXPECT_EQ(home()->CheckRateApp(), c.prompt);
+        if (c.prompt) {
+            EXPECT_EQ(GD_Player::Instance().PopupRateUsCountShowed(), c.shown + 1);
+        }
+        app.StepSeconds(0.5);
+    }
+}
+
+TEST_F(HomeUIAfterBattleTest, AtLevelOneTheFirstFightTutorialComesBackAfterAGiveUpWithoutOffers) {
+    GD_Tutorial& tutorials = GD_Tutorial::Instance();
+    tutorials.Tutorials.at(static_cast<int32_t>(TutorialEnum::FirstFight)).IsCompleted = false;
+    GD_Player::Instance().Level = 1;
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    GiveUpFromThePausePopup();
+    app.StepSeconds(0.5);
+    EXPECT_TRUE(TutorialManager::Instance().HaveTutInProgress(
+        static_cast<int32_t>(TutorialEnum::FirstFight)));
+    EXPECT_FALSE(OfferOpen()) << "no offer over a tutorial";
+    EXPECT_NE(driver.WhyNotTappable(driver.Find(std::string(kHome) + "CastleContent/BtnBattle")),
+              "")
+        << "the battle button is reached through the spotlight";
+}
+
+}  // namespace
+}  // namespace ramparion::app
+
+namespace ramparion::app {
+namespace {
+
+TEST_F(HomeUIGameTest, TheHarnessStartsItsBattlesWithTheBattleButton) {
+    ShortWave(1);
+    const BattleRunner::BattleLine first = runner.PlayNormalBattle(3);
+    EXPECT_EQ(first.result, Status::Win);
+    {
+        DiskData::AnalyticEventCheckPointDAO checkPoints;
+        EXPECT_TRUE(checkPoints.HaveCheckPoint("start_wave_1")) << "through the button's road";
+    }
+    // The next one waits for the banner and the home screen, as a player does.
+    EXPECT_THROW(runner.BeginNormalBattle(1, 600, [] {}), std::runtime_error);
+    runner.AwaitHomeScreen();
+    // From wave 10 the offer opens and is left to run out.
+    GD_Player::Instance().CurrentWave = 10;
+    std::unique_ptr<BattlePlay> battle = runner.BeginNormalBattle(1, 600, [] {});
+    EXPECT_NE(home()->waveSkipPopup(), nullptr);
+    EXPECT_FALSE(battle->started());
+    ASSERT_TRUE(StepUntil([&] { return battle->Advance() || battle->started(); }, 60 * 5));
+    EXPECT_EQ(gm().BattleState(), BattleState::GoingOn);
+    EXPECT_EQ(gm().battleLevel, 10);
+    EXPECT_EQ(gm().BattleLevelSkip(), 0);
+    battle->GiveUp();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "battle/skills/indicators/LineMissile.h"
 #include "battle/spawning/MonsterSpawner.h"
 #include "data/config/DatabaseConfigManager.h"
+#include "data/config/TutorialEnum.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/indicators/SpellIndicatorManager.h"
@@ -257,6 +258,8 @@ struct AimCase {
 };
 
 TEST_F(SkillButtonsTest, AnAimedSkillFreezesTheBattleFollowsThePointerAndLandsAtTheRelease) {
+    // At level 1 the home screen spotlights Battle again after each battle of the first fight.
+    GD_Tutorial::Instance().SetTutorialCompleted(static_cast<int32_t>(TutorialEnum::FirstFight));
     for (const AimCase& c :
          {AimCase{kFireMage, kMeteor, "Point"}, AimCase{kEarthMage, kRockieBall, "Line Missile"}}) {
         SCOPED_TRACE(c.indicator);

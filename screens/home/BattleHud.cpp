@@ -27,7 +27,8 @@
 #include "screens/home/HomeUIStandIn.h"
 #include "screens/home/PopupCancelAuto.h"
 #include "screens/home/PopupStartAuto.h"
-#include "screens/home/ShopStandIn.h"
+#include "screens/home/PopupStarterPack.h"
+#include "screens/home/Shop.h"
 
 namespace ramparion {
 
@@ -253,24 +254,11 @@ engine::GameObject* BattleHud::BuildPopupCancelAuto(engine::GameObject* parent) 
     return root;
 }
 
-engine::GameObject* BattleHud::BuildShopStandIn(engine::GameObject* parent) {
-    auto* root = UiNodes::Stretched("PopupShop", parent)->gameObject();
-    auto* shop = root->AddComponent<ShopStandIn>();
-    auto* panel = PopupPrefabs::FramedPanel(root, {720, 420});
-    auto* title = UiNodes::Node("Title", panel, {0.5f, 1}, {0, -50}, {640, 56});
-    UiNodes::Label("Text", title->gameObject(), "SHOP", 40, kPanelEdge);
-    auto* info = UiNodes::Node("Info", panel, {0.5f, 0.5f}, {0, 20}, {640, 60});
-    shop->textInfo = RefOf(UiNodes::Label("Text", info->gameObject(), "", 32, Color::white()));
-    shop->btnClose = RefOf<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(
-        "BtnClose", panel, {0.5f, 0}, {0, 70}, {200, 76}, {0.7f, 0.3f, 0.25f, 1}, "Close"));
-    return root;
-}
-
 void BattleHud::RegisterPrefabs(engine::AssetRegistry& registry) {
     registry.RegisterPrefab(PopupStartAuto::kAddress, &BuildPopupStartAuto);
     registry.RegisterPrefab(PopupCancelAuto::kAddress, &BuildPopupCancelAuto);
-    // Until the shop front is built.
-    registry.RegisterPrefab(IShop::kAddress, &BuildShopStandIn);
+    registry.RegisterPrefab(IShop::kAddress, &Shop::Build);
+    registry.RegisterPrefab(PopupStarterPack::kAddress, &PopupStarterPack::Build);
     registry.RegisterPrefab(kHomeUIAddress, &BuildHomeUIStandIn);
     BattleWidgets::RegisterPrefabs(registry);
 }

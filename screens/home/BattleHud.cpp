@@ -22,6 +22,7 @@
 #include "screens/home/BattleSpeedUI.h"
 #include "screens/home/BattleWidgets.h"
 #include "screens/home/CharacterUseSkillManager.h"
+#include "screens/home/ColonyDetails.h"
 #include "screens/home/EffectOnSelfUIManager.h"
 #include "screens/home/HPBarManager.h"
 #include "screens/home/HomeUIStandIn.h"
@@ -29,6 +30,7 @@
 #include "screens/home/PopupStartAuto.h"
 #include "screens/home/PopupStarterPack.h"
 #include "screens/home/Shop.h"
+#include "screens/home/WorldMap.h"
 
 namespace ramparion {
 
@@ -259,6 +261,8 @@ void BattleHud::RegisterPrefabs(engine::AssetRegistry& registry) {
     registry.RegisterPrefab(PopupCancelAuto::kAddress, &BuildPopupCancelAuto);
     registry.RegisterPrefab(IShop::kAddress, &Shop::Build);
     registry.RegisterPrefab(PopupStarterPack::kAddress, &PopupStarterPack::Build);
+    registry.RegisterPrefab(WorldMap::kAddress, &WorldMap::Build);
+    registry.RegisterPrefab(ColonyDetails::kAddress, &ColonyDetails::Build);
     registry.RegisterPrefab(kHomeUIAddress, &BuildHomeUIStandIn);
     BattleWidgets::RegisterPrefabs(registry);
 }

@@ -21,6 +21,8 @@
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleSpeedUI.h"
 #include "screens/home/BattleWidgets.h"
+#include "screens/home/CastleDefenseUnitUpgradePanel.h"
+#include "screens/home/CastleUpgradePanel.h"
 #include "screens/home/CharacterUseSkillManager.h"
 #include "screens/home/ColonyDetails.h"
 #include "screens/home/EffectOnSelfUIManager.h"
@@ -224,6 +226,8 @@ engine::GameObject* BattleHud::BuildHomeUIStandIn(engine::GameObject* parent) {
     BuildSpeedButton(panel);
     home->castleBottomWhenPlay = panel;
     BattleWidgets::BuildHomeWidgets(*home, root, panel);
+    CastleUpgradePanel::Build(home->castleContent.get());
+    CastleDefenseUnitUpgradePanel::Build(home->castleContent.get());
     panel->SetActive(false);
     return root;
 }

@@ -3,21 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
-#include "app/BattleRunner.h"
-#include "app/ScratchSave.h"
-#include "battle/GameManager.h"
+#include "app/HomeGameFixture.h"
 #include "battle/StatsModule.h"
 #include "battle/controllers/ColonyWallController.h"
 #include "battle/monsters/MonsterController.h"
 #include "battle/spawning/MonsterSpawner.h"
-#include "engine/core/Application.h"
-#include "engine/ui/CanvasSystem.h"
-#include "engine/ui/UiTestDriver.h"
-#include "framework/popups/PopupManager.h"
-#include "framework/popups/ReferencePopup.h"
 #include "screens/home/ColonyDetails.h"
 #include "screens/home/WorldMap.h"
 #include "screens/home/features/WorldMapFeatureUnlock.h"
@@ -33,42 +25,7 @@ constexpr const char* kMapButton = "Game/CanvasHomeUI/HomeUI(Clone)/CastleConten
 // In the middle of the first map, where the centred view shows it.
 constexpr int32_t kColony = 13;
 
-class WorldMapGameTest : public ::testing::Test {
-  protected:
-    WorldMapGameTest() {
-        engine::CanvasSystem::Current().SetScreenSize(1920, 1080);
-        runner.Boot();
-        gm().OnBattleEnd.Add([this](Status s, BattleMode, int32_t, bool) { ends.push_back(s); },
-                             this);
-    }
-    ~WorldMapGameTest() override { app.workers().WaitIdle(); }
-
-    GameManager& gm() { return runner.gameManager(); }
-    void Tap(engine::GameObject* node) {
-        for (int i = 0; i < 120 && !driver.WhyNotTappable(node).empty(); ++i) app.Step();
-        ASSERT_EQ(driver.WhyNotTappable(node), "");
-        driver.Tap(node);
-        app.StepSeconds(0.5);
-    }
-    template <class T>
-    static T* Top() {
-        const auto& popups = PopupManager::Instance().Popups();
-        return popups.empty() ? nullptr : ReferencePopup::ContentOf<T>(popups.back());
-    }
-    bool StepUntil(const std::function<bool()>& done, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            if (done()) return true;
-            app.Step();
-        }
-        return done();
-    }
-
-    ScratchSave save;
-    engine::Application app;
-    BattleRunner runner{app};
-    engine::UiTestDriver driver{app};
-    std::vector<Status> ends;
-};
+using WorldMapGameTest = HomeGameFixture;
 
 TEST_F(WorldMapGameTest, TheMapButtonLeadsToAColonyBattleWhoseWinConquersTheColony) {
     // The player has reached the map's level.
@@ -111,4 +68,4 @@ TEST_F(WorldMapGameTest, TheMapButtonLeadsToAColonyBattleWhoseWinConquersTheColo
 }
 
 }  // namespace
-}  // namespace ramparion
+}  // namespace ramparion::app

@@ -1,0 +1,153 @@
+// The castle and castle-archer upgrade panels on the home screen of the booted game: paid and
+// raised in one transaction that a restart reads back, one payment per double tap, not enough
+// gold, a new archer on the wall, and a picture of the home screen with the panels.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/HomeGameFixture.h"
+#include "battle/managers/BaseCharacterManager.h"
+#include "engine/render/FrontEnd.h"
+#include "framework/popups/PopupPreventClickManager.h"
+#include "screens/home/CastleDefenseUnitUpgradePanel.h"
+#include "screens/home/CastleUpgradePanel.h"
+#include "state/GD_Castle.h"
+#include "state/GD_CastleDefenseUnit.h"
+#include "state/GD_Inventory.h"
+
+namespace ramparion::app {
+namespace {
+
+constexpr int32_t kGold = static_cast<int32_t>(Define::Resource::Gold);
+
+class UpgradePanelsGameTest : public HomeGameFixture {
+  protected:
+    std::string CastleButton() const {
+        return std::string(kCastleContent) + "CastleUpgrade/BtnUpgradeCastle";
+    }
+    std::string ArcherButton() const {
+        return std::string(kCastleContent) + "CastleDefenseUnitUpgrade/BtnUpgradeCastleDefenseUnit";
+    }
+    CastleUpgradePanel* castle() {
+        return driver.Get<CastleUpgradePanel>(std::string(kCastleContent) + "CastleUpgrade");
+    }
+    CastleDefenseUnitUpgradePanel* archers() {
+        return driver.Get<CastleDefenseUnitUpgradePanel>(std::string(kCastleContent) +
+                                                         "CastleDefenseUnitUpgrade");
+    }
+    static void SetGold(int64_t amount) {
+        GD_Inventory& inventory = GD_Inventory::Instance();
+        inventory.ChangeGold(amount - inventory.GetResource(kGold).Amount, false);
+    }
+    static int64_t Gold() { return GD_Inventory::Instance().GetResource(kGold).Amount; }
+    // What the next start of the program reads.
+    static void Reload() {
+        GD_Inventory::ResetForTest();
+        GD_Inventory::Instance().LoadFromDb();
+        GD_Castle::ResetForTest();
+        GD_Castle::Instance().LoadFromDb();
+        GD_CastleDefenseUnit::ResetForTest();
+        GD_CastleDefenseUnit::Instance().LoadFromDb();
+    }
+};
+
+TEST_F(UpgradePanelsGameTest,
+       ACastleUpgradeWithExactlyEnoughGoldLeavesNoneAndTheLevelSurvivesARestart) {
+    const int32_t level = GD_Castle::Instance().Castle.Level();
+    EXPECT_EQ(castle()->txtCastleLv->text(), "Lv " + std::to_string(level));
+    const int64_t price = castle()->goldNeedForUpgradeCastle;
+    ASSERT_GT(price, 0);
+    EXPECT_EQ(castle()->btnUpgradeCastle->Amount(), price) << "the button shows the price";
+    const float fullHP = gm().CastleManager()->Characters().front()->StatsModule()->FullHP();
+    SetGold(price);
+    Tap(driver.Find(CastleButton()));
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(GD_Castle::Instance().Castle.Level(), level + 1);
+    EXPECT_EQ(PopupPreventClickManager::Instance().RequestShowCount(), 0) << "the blocker is down";
+    EXPECT_EQ(castle()->txtCastleLv->text(), "Lv " + std::to_string(level + 1));
+    EXPECT_GT(gm().CastleManager()->Characters().front()->StatsModule()->FullHP(), fullHP)
+        << "the castle on the field levelled up";
+    Reload();
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(GD_Castle::Instance().Castle.Level(), level + 1);
+}
+
+TEST_F(UpgradePanelsGameTest, ADoubleTapPaysOnce) {
+    const int32_t level = GD_Castle::Instance().Castle.Level();
+    const int64_t price = castle()->goldNeedForUpgradeCastle;
+    SetGold(price * 10);
+    engine::GameObject* button = driver.Find(CastleButton());
+    driver.Tap(button);
+    if (driver.WhyNotTappable(button).empty()) driver.Tap(button);
+    app.StepSeconds(0.5);
+    EXPECT_EQ(GD_Castle::Instance().Castle.Level(), level + 1);
+    EXPECT_EQ(Gold(), price * 9);
+}
+
+TEST_F(UpgradePanelsGameTest, TooLittleGoldSpendsNothingAndSaysSo) {
+    const int32_t level = GD_Castle::Instance().Castle.Level();
+    const int64_t price = castle()->goldNeedForUpgradeCastle;
+    SetGold(price - 1);
+    Tap(driver.Find(CastleButton()));
+    EXPECT_EQ(Gold(), price - 1);
+    EXPECT_EQ(GD_Castle::Instance().Castle.Level(), level);
+    EXPECT_TRUE(driver.Exists("Message(Clone)")) << "the short message is shown";
+}
+
+TEST_F(UpgradePanelsGameTest, AnArcherUpgradeAddsAnArcherOnTheWall) {
+    BaseCharacterManager* wall = gm().CastleArcherManager();
+    const size_t before = wall->Characters().size();
+    ASSERT_LT(before, static_cast<size_t>(GD_CastleDefenseUnit::MAX_ARCHER_NUMBER));
+    const int32_t level = GD_CastleDefenseUnit::Instance().Level;
+    const std::string damage = archers()->textCastleDefenseUnitDMG->text();
+    EXPECT_FALSE(damage.empty());
+    SetGold(archers()->goldNeedForUpgradeCastleDefenseUnit);
+    Tap(driver.Find(ArcherButton()));
+    ASSERT_TRUE(StepUntil([&] { return wall->Characters().size() == before + 1; }, 120));
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(archers()->txtCastleDefenseUnitLv->text(), "Lv " + std::to_string(level + 1));
+    EXPECT_NE(archers()->textCastleDefenseUnitDMG->text(), damage) << "more archers, more damage";
+    Reload();
+    EXPECT_EQ(GD_CastleDefenseUnit::Instance().Level, level + 1);
+    EXPECT_EQ(GD_CastleDefenseUnit::Instance().Archers.size(), before + 1);
+}
+
+TEST_F(UpgradePanelsGameTest, DamageTextRoundsHalvesToEven) {
+    EXPECT_EQ(CastleDefenseUnitUpgradePanel::DamageText(12), "12");
+    EXPECT_EQ(CastleDefenseUnitUpgradePanel::DamageText(12.25), "12.2");
+    EXPECT_EQ(CastleDefenseUnitUpgradePanel::DamageText(12.35), "12.4");
+    EXPECT_EQ(CastleDefenseUnitUpgradePanel::DamageText(123456789.04), "123456789");
+}
+
+TEST_F(UpgradePanelsGameTest, PictureOfTheHomeScreenWithItsUpgradePanels) {
+    app.StepSeconds(0.5);
+    const std::filesystem::path png = save.dir() / "home_upgrades.png";
+    engine::FrontEnd frontEnd;
+    ASSERT_TRUE(frontEnd.RenderToPng(app, png.string(), 1920, 1080)) << frontEnd.lastError();
+    SDL_Surface* raw = IMG_Load(png.string().c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    auto expect = [&](const std::string& path, float dx, float dy, engine::Color want) {
+        const engine::Vector2 at = driver.CenterOf(driver.Find(path));
+        const int x = static_cast<int>(at.x + dx), y = 1079 - static_cast<int>(at.y + dy);
+        const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + 4 * x;
+        EXPECT_NEAR(p[0] / 255.0f, want.r, 0.04f) << path;
+        EXPECT_NEAR(p[1] / 255.0f, want.g, 0.04f) << path;
+        EXPECT_NEAR(p[2] / 255.0f, want.b, 0.04f) << path;
+    };
+    // The price buttons are green, at the edge clear of their price.
+    expect(CastleButton(), 0, -28, {0.2f, 0.65f, 0.3f});
+    expect(ArcherButton(), 0, -28, {0.2f, 0.65f, 0.3f});
+    SDL_FreeSurface(rgba);
+    std::filesystem::copy_file(
+        png, std::filesystem::temp_directory_path() / "ramparion_home_upgrades.png",
+        std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace
+}  // namespace ramparion::app

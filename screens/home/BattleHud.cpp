@@ -15,6 +15,8 @@
 #include "framework/buttons/KlButton.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/PopupPrefabs.h"
+#include "framework/resources/ResourcePrefabs.h"
+#include "framework/resources/ResourceStatusUI.h"
 #include "framework/ui/FrameworkPrefabs.h"
 #include "framework/ui/UiNodes.h"
 #include "screens/battlefield/GroundDisc.h"
@@ -33,6 +35,7 @@
 #include "screens/home/PopupStarterPack.h"
 #include "screens/home/Shop.h"
 #include "screens/home/WorldMap.h"
+#include "state/GD_Inventory.h"
 
 namespace ramparion {
 
@@ -226,8 +229,32 @@ engine::GameObject* BattleHud::BuildHomeUIStandIn(engine::GameObject* parent) {
     BuildSpeedButton(panel);
     home->castleBottomWhenPlay = panel;
     BattleWidgets::BuildHomeWidgets(*home, root, panel);
-    CastleUpgradePanel::Build(home->castleContent.get());
-    CastleDefenseUnitUpgradePanel::Build(home->castleContent.get());
+    engine::GameObject* content = home->castleContent.get();
+    CastleUpgradePanel::Build(content);
+    CastleDefenseUnitUpgradePanel::Build(content);
+    // The shop and the counters whose add-more buttons lead to it.
+    ButtonPrefabs::MakeButton<KlButton>("BtnShop", content, {1, 1}, {-510, -90}, {180, 90},
+                                        {0.55f, 0.35f, 0.8f, 1}, "SHOP")
+        ->onClick()
+        .Add([] { Shop::OpenFromHome(Define::Resource::None); });
+    float x = -130;
+    for (Define::Resource resource : {Define::Resource::Gold, Define::Resource::Diamond}) {
+        engine::GameObject* counter = engine::AssetRegistry::Current().Instantiate(
+            ResourcePrefabs::kResourceStatusUI, content);
+        counter->SetName(resource == Define::Resource::Gold ? "GoldStatus" : "DiamondStatus");
+        auto* rect = engine::RectTransform::Of(counter);
+        rect->SetAnchorMin({0.5f, 1});
+        rect->SetAnchorMax({0.5f, 1});
+        rect->SetAnchoredPosition({x, -50});
+        x += 260;
+        auto* status = counter->GetComponent<ResourceStatusUI>();
+        status->Resource = resource;
+        status->LoadImage();
+        status->SetAmount(
+            GD_Inventory::Instance().GetResource(static_cast<int32_t>(resource)).Amount);
+        status->OnBtnAddMoreClick.Add(
+            [](int32_t id) { Shop::OpenFromHome(static_cast<Define::Resource>(id)); });
+    }
     panel->SetActive(false);
     return root;
 }

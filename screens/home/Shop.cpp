@@ -16,6 +16,7 @@
 #include "framework/buttons/KlButton.h"
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/popups/PopupPreventClickManager.h"
+#include "framework/popups/PopupUICtrl.h"
 #include "framework/popups/ReferencePopup.h"
 #include "screens/home/BattleSpeedUI.h"
 #include "screens/home/PopupStarterPack.h"
@@ -84,6 +85,18 @@ constexpr const char* kTabTitles[Shop::TabCount] = {"Packs", "Gold", "Diamonds",
                                                     "x3 Speed"};
 
 }  // namespace
+
+PopupUICtrl* Shop::OpenFromHome(Define::Resource resource) {
+    PopupUICtrl* shop = Open(resource);
+    shop->AddListenOnDestroy([](PopupUICtrl*) {
+        if (!GameAccessVariable::HasInstance()) return;
+        GameAccessVariable& access = GameAccessVariable::Instance();
+        GameManager* gm = access.GameManager.get();
+        if (gm && gm->BattleState() == BattleState::GoingOn)
+            if (BattleSpeedUI* speed = access.BattleSpeedUI.get()) speed->ResumeGameSpeed();
+    });
+    return shop;
+}
 
 int Shop::FirstTab(Define::Resource resource) {
     switch (resource) {

@@ -55,6 +55,9 @@ class Shop : public IShop {
     void InstantiateShopItemUI(engine::GameObject* parent, int length);
     void OnBtnShopItemClick(const std::string& name);
 
+    // The home screen's way in (its shop button and its counters' add-more buttons): a shop
+    // closed while a battle goes on gives the battle its chosen speed back.
+    static PopupUICtrl* OpenFromHome(Define::Resource resource);
     static int FirstTab(Define::Resource resource);
     // The first row of that name; throws std::runtime_error naming the row when there is none.
     static const ShopSO::Row& FindRow(const std::string& name);

@@ -13,8 +13,10 @@
 #include "battle/managers/BaseCharacterManager.h"
 #include "engine/render/FrontEnd.h"
 #include "framework/popups/PopupPreventClickManager.h"
+#include "framework/resources/ResourceStatusUI.h"
 #include "screens/home/CastleDefenseUnitUpgradePanel.h"
 #include "screens/home/CastleUpgradePanel.h"
+#include "screens/home/Shop.h"
 #include "state/GD_Castle.h"
 #include "state/GD_CastleDefenseUnit.h"
 #include "state/GD_Inventory.h"
@@ -114,6 +116,27 @@ TEST_F(UpgradePanelsGameTest, AnArcherUpgradeAddsAnArcherOnTheWall) {
     Reload();
     EXPECT_EQ(GD_CastleDefenseUnit::Instance().Level, level + 1);
     EXPECT_EQ(GD_CastleDefenseUnit::Instance().Archers.size(), before + 1);
+}
+
+TEST_F(UpgradePanelsGameTest, TheShopButtonAndTheCountersOpenTheShopOnTheirTabs) {
+    struct Case {
+        const char* node;
+        int tab;
+    };
+    for (const Case& c : {Case{"BtnShop", Shop::Package}, Case{"GoldStatus/BtnAddMore", Shop::Gold},
+                          Case{"DiamondStatus/BtnAddMore", Shop::Diamond}}) {
+        Tap(driver.Find(std::string(kCastleContent) + c.node));
+        Shop* shop = Top<Shop>();
+        ASSERT_NE(shop, nullptr) << c.node;
+        EXPECT_EQ(shop->tabmenu->ActiveIndex(), c.tab) << c.node;
+        PopupManager::Instance().Popups().back()->DestroyPopup();
+        app.StepSeconds(1);
+    }
+    SetGold(1234);
+    app.StepFrames(1);
+    EXPECT_EQ(driver.Get<ResourceStatusUI>(std::string(kCastleContent) + "GoldStatus")->Amount(),
+              1234)
+        << "the counter follows the inventory";
 }
 
 TEST_F(UpgradePanelsGameTest, DamageTextRoundsHalvesToEven) {

@@ -25,11 +25,12 @@
 #include "screens/home/BattleWidgets.h"
 #include "screens/home/CastleDefenseUnitUpgradePanel.h"
 #include "screens/home/CastleUpgradePanel.h"
+#include "screens/home/CharacterSelection.h"
 #include "screens/home/CharacterUseSkillManager.h"
 #include "screens/home/ColonyDetails.h"
 #include "screens/home/EffectOnSelfUIManager.h"
 #include "screens/home/HPBarManager.h"
-#include "screens/home/HomeUIStandIn.h"
+#include "screens/home/HomeUI.h"
 #include "screens/home/PopupCancelAuto.h"
 #include "screens/home/PopupStartAuto.h"
 #include "screens/home/PopupStarterPack.h"
@@ -220,9 +221,9 @@ engine::GameObject* BattleHud::BuildAutoButton(engine::GameObject* parent) {
     return root;
 }
 
-engine::GameObject* BattleHud::BuildHomeUIStandIn(engine::GameObject* parent) {
+engine::GameObject* BattleHud::BuildHomeUI(engine::GameObject* parent) {
     auto* root = UiNodes::Stretched("HomeUI", parent)->gameObject();
-    auto* home = root->AddComponent<HomeUIStandIn>();
+    auto* home = root->AddComponent<HomeUI>();
     home->bossBar = BuildBossBar(root)->GetComponent<BossBarUI>();
     auto* panel = UiNodes::Stretched("CastleBottomWhenPlay", root)->gameObject();
     BuildAutoButton(panel);
@@ -230,13 +231,14 @@ engine::GameObject* BattleHud::BuildHomeUIStandIn(engine::GameObject* parent) {
     home->castleBottomWhenPlay = panel;
     BattleWidgets::BuildHomeWidgets(*home, root, panel);
     engine::GameObject* content = home->castleContent.get();
-    CastleUpgradePanel::Build(content);
-    CastleDefenseUnitUpgradePanel::Build(content);
+    home->castleUpgradePanel = engine::Ref<CastleUpgradePanel>(
+        CastleUpgradePanel::Build(content)->GetComponent<CastleUpgradePanel>());
+    home->castleDefenseUnitUpgradePanel = engine::Ref<CastleDefenseUnitUpgradePanel>(
+        CastleDefenseUnitUpgradePanel::Build(content)
+            ->GetComponent<CastleDefenseUnitUpgradePanel>());
     // The shop and the counters whose add-more buttons lead to it.
-    ButtonPrefabs::MakeButton<KlButton>("BtnShop", content, {1, 1}, {-510, -90}, {180, 90},
-                                        {0.55f, 0.35f, 0.8f, 1}, "SHOP")
-        ->onClick()
-        .Add([] { Shop::OpenFromHome(Define::Resource::None); });
+    home->btnShop = RefOf<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(
+        "BtnShop", content, {1, 1}, {-510, -90}, {180, 90}, {0.55f, 0.35f, 0.8f, 1}, "SHOP"));
     float x = -130;
     for (Define::Resource resource : {Define::Resource::Gold, Define::Resource::Diamond}) {
         engine::GameObject* counter = engine::AssetRegistry::Current().Instantiate(
@@ -252,8 +254,8 @@ engine::GameObject* BattleHud::BuildHomeUIStandIn(engine::GameObject* parent) {
         status->LoadImage();
         status->SetAmount(
             GD_Inventory::Instance().GetResource(static_cast<int32_t>(resource)).Amount);
-        status->OnBtnAddMoreClick.Add(
-            [](int32_t id) { Shop::OpenFromHome(static_cast<Define::Resource>(id)); });
+        (resource == Define::Resource::Gold ? home->goldStatus : home->diamondStatus) =
+            engine::Ref<ResourceStatusUI>(status);
     }
     panel->SetActive(false);
     return root;
@@ -294,8 +296,9 @@ void BattleHud::RegisterPrefabs(engine::AssetRegistry& registry) {
     registry.RegisterPrefab(PopupStarterPack::kAddress, &PopupStarterPack::Build);
     registry.RegisterPrefab(WorldMap::kAddress, &WorldMap::Build);
     registry.RegisterPrefab(ColonyDetails::kAddress, &ColonyDetails::Build);
-    registry.RegisterPrefab(kHomeUIAddress, &BuildHomeUIStandIn);
+    registry.RegisterPrefab(kHomeUIAddress, &BuildHomeUI);
     BattleWidgets::RegisterPrefabs(registry);
+    CharacterSelection::RegisterPrefabs(registry);
 }
 
 void BattleHud::EnsurePopupShell(engine::AssetRegistry& registry) {
@@ -315,7 +318,17 @@ void BattleHud::Install(engine::GameObject* root, GamePreload& preload) {
     if (engine::GameObject* home = preload.canvasHomeUI.get())
         if (!home->GetComponent<engine::CanvasScaler>())
             home->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    preload.prfHomeUI = std::make_shared<engine::Prefab>(kHomeUIAddress, &BuildHomeUIStandIn);
+    preload.prfHomeUI = std::make_shared<engine::Prefab>(kHomeUIAddress, &BuildHomeUI);
+    // The slots over the castle places, on the reference size like the home screen.
+    if (engine::GameObject* wrapper = preload.wrpCharacterSelection.get()) {
+        engine::RectTransform::Of(wrapper)->Stretch();
+        if (auto* canvas = wrapper->GetComponentInParent<engine::Canvas>())
+            if (!canvas->gameObject()->GetComponent<engine::CanvasScaler>())
+                canvas->gameObject()->AddComponent<engine::CanvasScaler>()->SetReferenceResolution(
+                    {1920, 1080});
+    }
+    preload.prfCharacterSelection = std::make_shared<engine::Prefab>(
+        CharacterSelection::kPrefabAddress, &CharacterSelection::Build);
 
     GamePreload::ScreenInits& inits = preload.screenInits;
     inits.CharacterUseSkillManager = [] {
@@ -334,7 +347,7 @@ void BattleHud::Install(engine::GameObject* root, GamePreload& preload) {
             icons->Init();
     };
     inits.HomeUI = [] {
-        if (auto* home = dynamic_cast<HomeUIStandIn*>(GameAccessVariable::Instance().HomeUI.get()))
+        if (auto* home = dynamic_cast<HomeUI*>(GameAccessVariable::Instance().HomeUI.get()))
             home->Init();
     };
     inits.BattleSpeedUI = [] {

@@ -20,6 +20,7 @@
 #include "framework/popups/ReferencePopup.h"
 #include "framework/tutorial/TutorialFocusButtonBuilder.h"
 #include "framework/tutorial/TutorialManager.h"
+#include "screens/home/HomeUI.h"
 #include "screens/home/TextFormat.h"
 #include "screens/home/WorldMap.h"
 #include "state/GD_WorldMap.h"
@@ -92,9 +93,16 @@ void ColonyDetails::OnBtnBattleClick() {
     // A second tap while the popup closes would start nothing, but would close the map twice.
     if (started_) return;
     started_ = true;
-    if (GameAccessVariable::HasInstance())
-        if (GameManager* gm = GameAccessVariable::Instance().GameManager.get())
+    if (GameAccessVariable::HasInstance()) {
+        GameAccessVariable& access = GameAccessVariable::Instance();
+        GameManager* gm = access.GameManager.get();
+        // Only a ready battle manager starts one; the view changes only for a battle that starts.
+        if (gm && gm->BattleState() == BattleState::Ready) {
+            if (auto* home = dynamic_cast<HomeUI*>(access.HomeUI.get()))
+                home->SetUIForStartColonyBattle();
             gm->StartColonyBattle(colonyId);
+        }
+    }
     if (PopupUICtrl* popup = PopupUICtrl::Enclosing(gameObject())) popup->DestroyPopup();
     OnStartColonyBattle.Invoke(colonyId);
 }

@@ -3,19 +3,16 @@
 // gold, a new archer on the wall, and a picture of the home screen with the panels.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <filesystem>
 #include <string>
 
 #include "app/HomeGameFixture.h"
 #include "battle/managers/BaseCharacterManager.h"
-#include "engine/render/FrontEnd.h"
 #include "framework/popups/PopupPreventClickManager.h"
 #include "framework/resources/ResourceStatusUI.h"
+#include "framework/tutorial/TutorialStepEnum.h"
 #include "screens/home/CastleDefenseUnitUpgradePanel.h"
 #include "screens/home/CastleUpgradePanel.h"
+#include "screens/home/CharacterSelection.h"
 #include "screens/home/Shop.h"
 #include "state/GD_Castle.h"
 #include "state/GD_CastleDefenseUnit.h"
@@ -76,6 +73,44 @@ TEST_F(UpgradePanelsGameTest,
     Reload();
     EXPECT_EQ(Gold(), 0);
     EXPECT_EQ(GD_Castle::Instance().Castle.Level(), level + 1);
+}
+
+TEST_F(UpgradePanelsGameTest, TheUpgradeAddsSlotButtonsForThePlacesItUnlocks) {
+    auto unlocked = [] {
+        const GD_Castle& c = GD_Castle::Instance();
+        return c.HeroPlacesUnlocked.size() + c.LeaderPlacesUnlocked.size() +
+               c.TowerPlacesUnlocked.size();
+    };
+    CharacterSelection* selection = home()->CharacterSelection.get();
+    ASSERT_NE(selection, nullptr);
+    app.StepFrames(2);
+    ASSERT_EQ(selection->buttonSelections().size(), unlocked());
+    // Up to the first level that opens a place.
+    const size_t before = unlocked();
+    for (int i = 0; i < 20 && unlocked() == before; ++i) {
+        SetGold(castle()->goldNeedForUpgradeCastle);
+        Tap(driver.Find(CastleButton()));
+    }
+    ASSERT_GT(unlocked(), before);
+    app.StepFrames(2);
+    EXPECT_EQ(selection->buttonSelections().size(), unlocked());
+}
+
+TEST_F(UpgradePanelsGameTest, TheHomeTutorialsSpotlightTheButtonsOfScreensThatExist) {
+    using Step = TutorialStepEnum;
+    auto button = [&](Step step) {
+        return home()->GetButtonForTutorial(0, static_cast<int32_t>(step));
+    };
+    EXPECT_EQ(button(Step::FirstFight_ClickBattleButton), home()->btnBattle.get());
+    EXPECT_EQ(button(Step::UpgradeArchers_ClickButtonUpgradeArchers),
+              archers()->btnUpgradeCastleDefenseUnit->Button());
+    EXPECT_EQ(button(Step::UpgradeTheCastle_ClickButtonUpgradeCastle),
+              castle()->btnUpgradeCastle->Button());
+    EXPECT_EQ(button(Step::EnterWorldMap_ClickToButtonWorldMap), home()->btnMap.get());
+    // No player-skill screen and no town switch yet.
+    EXPECT_EQ(button(Step::UpgradePlayerSkill_ClickButtonSkill), nullptr);
+    EXPECT_EQ(button(Step::UpgradeGoldMine_ClickToTown), nullptr);
+    EXPECT_EQ(button(Step::ShowTownBuilding_ClickToTown), nullptr);
 }
 
 TEST_F(UpgradePanelsGameTest, ADoubleTapPaysOnce) {
@@ -148,28 +183,13 @@ TEST_F(UpgradePanelsGameTest, DamageTextRoundsHalvesToEven) {
 
 TEST_F(UpgradePanelsGameTest, PictureOfTheHomeScreenWithItsUpgradePanels) {
     app.StepSeconds(0.5);
-    const std::filesystem::path png = save.dir() / "home_upgrades.png";
-    engine::FrontEnd frontEnd;
-    ASSERT_TRUE(frontEnd.RenderToPng(app, png.string(), 1920, 1080)) << frontEnd.lastError();
-    SDL_Surface* raw = IMG_Load(png.string().c_str());
-    ASSERT_NE(raw, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    auto expect = [&](const std::string& path, float dx, float dy, engine::Color want) {
-        const engine::Vector2 at = driver.CenterOf(driver.Find(path));
-        const int x = static_cast<int>(at.x + dx), y = 1079 - static_cast<int>(at.y + dy);
-        const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + 4 * x;
-        EXPECT_NEAR(p[0] / 255.0f, want.r, 0.04f) << path;
-        EXPECT_NEAR(p[1] / 255.0f, want.g, 0.04f) << path;
-        EXPECT_NEAR(p[2] / 255.0f, want.b, 0.04f) << path;
-    };
+    SDL_Surface* rgba = Picture("home_upgrades.png");
+    ASSERT_NE(rgba, nullptr);
     // The price buttons are green, at the edge clear of their price.
-    expect(CastleButton(), 0, -28, {0.2f, 0.65f, 0.3f});
-    expect(ArcherButton(), 0, -28, {0.2f, 0.65f, 0.3f});
+    for (const std::string& path : {CastleButton(), ArcherButton()})
+        ExpectColour(rgba, driver.CenterOf(driver.Find(path)) + engine::Vector2{0, -28},
+                     {0.2f, 0.65f, 0.3f}, path.c_str());
     SDL_FreeSurface(rgba);
-    std::filesystem::copy_file(
-        png, std::filesystem::temp_directory_path() / "ramparion_home_upgrades.png",
-        std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace

@@ -20,7 +20,15 @@ TutorialStepEnum TutorialHomeSteps::FirstValidStep(TutorialManager& manager) {
 
 TutorialStepEnum TutorialHomeSteps::QueueFirstValid(TutorialManager& manager,
                                                     IButtonGetterForTutorial& homeScreen) {
-    const TutorialStepEnum step = FirstValidStep(manager);
+    // A step whose button the screen does not have yet (its screen is not in the game) waits.
+    TutorialStepEnum step = TutorialStepEnum::None;
+    auto consider = [&](TutorialStepEnum candidate) {
+        if (step == TutorialStepEnum::None && manager.CheckStepIsValid(candidate) &&
+            homeScreen.GetButtonForTutorial(0, static_cast<int32_t>(candidate)))
+            step = candidate;
+    };
+    consider(TutorialStepEnum::FirstFight_ClickBattleButton);
+    for (TutorialStepEnum later : kLaterSteps) consider(later);
     if (step == TutorialStepEnum::None) return step;
     auto factory = [&homeScreen](int32_t tutorialId, int32_t stepId) {
         auto builder = std::make_shared<TutorialFocusButtonBuilder>();

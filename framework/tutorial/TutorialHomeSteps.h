@@ -26,7 +26,8 @@ class TutorialHomeSteps {
     // The first step the manager accepts, or None. Asking may mark tutorials completed that
     // can no longer start.
     static TutorialStepEnum FirstValidStep(TutorialManager& manager);
-    // Queues that step on the screen's button; returns it, or None when nothing was queued.
+    // Queues the first step the manager accepts and the screen has a button for (asked with
+    // tutorial id 0), on that button; returns it, or None when nothing was queued.
     static TutorialStepEnum QueueFirstValid(TutorialManager& manager,
                                             IButtonGetterForTutorial& homeScreen);
 };

@@ -15,21 +15,29 @@
 #include "framework/buttons/KlButton.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/PopupPrefabs.h"
+#include "framework/resources/ResourcePrefabs.h"
+#include "framework/resources/ResourceStatusUI.h"
 #include "framework/ui/FrameworkPrefabs.h"
 #include "framework/ui/UiNodes.h"
 #include "screens/battlefield/GroundDisc.h"
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleSpeedUI.h"
 #include "screens/home/BattleWidgets.h"
+#include "screens/home/CastleDefenseUnitUpgradePanel.h"
+#include "screens/home/CastleUpgradePanel.h"
 #include "screens/home/CharacterSelection.h"
 #include "screens/home/CharacterUseSkillManager.h"
+#include "screens/home/ColonyDetails.h"
 #include "screens/home/EffectOnSelfUIManager.h"
 #include "screens/home/ElementalDetails.h"
 #include "screens/home/HPBarManager.h"
 #include "screens/home/HomeUI.h"
 #include "screens/home/PopupCancelAuto.h"
 #include "screens/home/PopupStartAuto.h"
-#include "screens/home/ShopStandIn.h"
+#include "screens/home/PopupStarterPack.h"
+#include "screens/home/Shop.h"
+#include "screens/home/WorldMap.h"
+#include "state/GD_Inventory.h"
 
 namespace ramparion {
 
@@ -223,6 +231,33 @@ engine::GameObject* BattleHud::BuildHomeUI(engine::GameObject* parent) {
     BuildSpeedButton(panel);
     home->castleBottomWhenPlay = panel;
     BattleWidgets::BuildHomeWidgets(*home, root, panel);
+    engine::GameObject* content = home->castleContent.get();
+    home->castleUpgradePanel = engine::Ref<CastleUpgradePanel>(
+        CastleUpgradePanel::Build(content)->GetComponent<CastleUpgradePanel>());
+    home->castleDefenseUnitUpgradePanel = engine::Ref<CastleDefenseUnitUpgradePanel>(
+        CastleDefenseUnitUpgradePanel::Build(content)
+            ->GetComponent<CastleDefenseUnitUpgradePanel>());
+    // The shop and the counters whose add-more buttons lead to it.
+    home->btnShop = RefOf<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(
+        "BtnShop", content, {1, 1}, {-510, -90}, {180, 90}, {0.55f, 0.35f, 0.8f, 1}, "SHOP"));
+    float x = -130;
+    for (Define::Resource resource : {Define::Resource::Gold, Define::Resource::Diamond}) {
+        engine::GameObject* counter = engine::AssetRegistry::Current().Instantiate(
+            ResourcePrefabs::kResourceStatusUI, content);
+        counter->SetName(resource == Define::Resource::Gold ? "GoldStatus" : "DiamondStatus");
+        auto* rect = engine::RectTransform::Of(counter);
+        rect->SetAnchorMin({0.5f, 1});
+        rect->SetAnchorMax({0.5f, 1});
+        rect->SetAnchoredPosition({x, -50});
+        x += 260;
+        auto* status = counter->GetComponent<ResourceStatusUI>();
+        status->Resource = resource;
+        status->LoadImage();
+        status->SetAmount(
+            GD_Inventory::Instance().GetResource(static_cast<int32_t>(resource)).Amount);
+        (resource == Define::Resource::Gold ? home->goldStatus : home->diamondStatus) =
+            engine::Ref<ResourceStatusUI>(status);
+    }
     panel->SetActive(false);
     return root;
 }
@@ -255,24 +290,13 @@ engine::GameObject* BattleHud::BuildPopupCancelAuto(engine::GameObject* parent) 
     return root;
 }
 
-engine::GameObject* BattleHud::BuildShopStandIn(engine::GameObject* parent) {
-    auto* root = UiNodes::Stretched("PopupShop", parent)->gameObject();
-    auto* shop = root->AddComponent<ShopStandIn>();
-    auto* panel = PopupPrefabs::FramedPanel(root, {720, 420});
-    auto* title = UiNodes::Node("Title", panel, {0.5f, 1}, {0, -50}, {640, 56});
-    UiNodes::Label("Text", title->gameObject(), "SHOP", 40, kPanelEdge);
-    auto* info = UiNodes::Node("Info", panel, {0.5f, 0.5f}, {0, 20}, {640, 60});
-    shop->textInfo = RefOf(UiNodes::Label("Text", info->gameObject(), "", 32, Color::white()));
-    shop->btnClose = RefOf<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(
-        "BtnClose", panel, {0.5f, 0}, {0, 70}, {200, 76}, {0.7f, 0.3f, 0.25f, 1}, "Close"));
-    return root;
-}
-
 void BattleHud::RegisterPrefabs(engine::AssetRegistry& registry) {
     registry.RegisterPrefab(PopupStartAuto::kAddress, &BuildPopupStartAuto);
     registry.RegisterPrefab(PopupCancelAuto::kAddress, &BuildPopupCancelAuto);
-    // Until the shop front is built.
-    registry.RegisterPrefab(IShop::kAddress, &BuildShopStandIn);
+    registry.RegisterPrefab(IShop::kAddress, &Shop::Build);
+    registry.RegisterPrefab(PopupStarterPack::kAddress, &PopupStarterPack::Build);
+    registry.RegisterPrefab(WorldMap::kAddress, &WorldMap::Build);
+    registry.RegisterPrefab(ColonyDetails::kAddress, &ColonyDetails::Build);
     registry.RegisterPrefab(kHomeUIAddress, &BuildHomeUI);
     BattleWidgets::RegisterPrefabs(registry);
     CharacterSelection::RegisterPrefabs(registry);

@@ -62,7 +62,6 @@ class BattleHud {
     static engine::GameObject* BuildHomeUI(engine::GameObject* parent);
     static engine::GameObject* BuildPopupStartAuto(engine::GameObject* parent);
     static engine::GameObject* BuildPopupCancelAuto(engine::GameObject* parent);
-    static engine::GameObject* BuildShopStandIn(engine::GameObject* parent);
 };
 
 }  // namespace ramparion

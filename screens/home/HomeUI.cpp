@@ -1,21 +1,29 @@
 #include "screens/home/HomeUI.h"
 
 #include "battle/GameAccessVariable.h"
+#include "battle/GameManager.h"
 #include "battle/StatsModule.h"
 #include "battle/controllers/CastleController.h"
+#include "battle/managers/BaseCharacterManager.h"
 #include "data/config/GameConfig.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/popups/PopupUIAnimation_None.h"
 #include "framework/popups/PopupUIBuilder.h"
+#include "framework/popups/ReferencePopup.h"
+#include "framework/tutorial/TutorialStepEnum.h"
 #include "screens/home/BattleFollow.h"
 #include "screens/home/BattleResult.h"
 #include "screens/home/BattleSetting.h"
+#include "screens/home/CastleDefenseUnitUpgradePanel.h"
+#include "screens/home/CastleUpgradePanel.h"
 #include "screens/home/CharacterSelection.h"
 #include "screens/home/ElementalDetails.h"
+#include "screens/home/HomeStartSteps.h"
 #include "screens/home/PopupDiscord.h"
 #include "screens/home/PopupPauseGame.h"
+#include "screens/home/Shop.h"
 #include "services/AppUpdateManager.h"
 #include "services/FirebaseManager.h"
 #include "services/UIService.h"
@@ -43,6 +51,7 @@ PopupUICtrl* OpenOverlay(const char* address) {
 void HomeUI::Init() {
     CharacterSelection = FirstInScene<ramparion::CharacterSelection>();
     WireButtons();
+    InitUpgrades();
     InitCastleHP();
     FollowBattles();
     SetGojWhenBattlePlaying(false, false);
@@ -100,14 +109,89 @@ void HomeUI::WireButtons() {
     wire(btnDiscord, &HomeUI::OnBtnDiscordClick);
     wire(btnMap, &HomeUI::OnBtnMapClick);
     wire(btnPlayerSkill, &HomeUI::OnBtnPlayerSkillClick);
+    wire(btnShop, &HomeUI::OnBtnShopClick);
+    for (ResourceStatusUI* counter : {goldStatus.get(), diamondStatus.get()})
+        if (counter)
+            counter->OnBtnAddMoreClick.Add([this](int32_t id) { OnBtnAddMoreResourceClick(id); },
+                                           this);
     const engine::AssetRegistry& registry = engine::AssetRegistry::Current();
     if (engine::Button* b = btnMap.get()) b->SetInteractable(registry.IsKnown(kMapAddress));
     if (engine::Button* b = btnPlayerSkill.get())
         b->SetInteractable(registry.IsKnown(kPlayerSkillAddress));
 }
 
+void HomeUI::InitUpgrades() {
+    engine::Ref<ramparion::CharacterSelection> selection = CharacterSelection;
+    if (CastleUpgradePanel* panel = castleUpgradePanel.get()) {
+        panel->placeUnlock.ResetButtonSelection = [selection] {
+            if (ramparion::CharacterSelection* s = selection.get()) s->ResetButtonSelection();
+        };
+        panel->placeUnlock.AddMoreButtonSelection =
+            [selection](Define::CharacterType type, const std::vector<int32_t>& places) {
+                if (ramparion::CharacterSelection* s = selection.get())
+                    s->AddMoreButtonSelection(type, places);
+            };
+    }
+    GameManager* gm = GameAccessVariable::Instance().GameManager.get();
+    if (BaseCharacterManager* castles = gm ? gm->CastleManager() : nullptr) {
+        castles->OnCharacterLevelUp.RemoveAll(this);
+        castles->OnCharacterLevelUp.Add(
+            [this](BaseCharacterController*, int32_t, int32_t) {
+                // The castle's bar shows its new full HP.
+                InitCastleHP();
+            },
+            this);
+    }
+}
+
+void HomeUI::OnLoadingHide() {
+    HomeStartSteps::OnLoadingHide(*this);
+}
+
+bool HomeUI::CheckShowTutorial() {
+    return HomeStartSteps::CheckShowTutorial(*this);
+}
+
+engine::Button* HomeUI::GetButtonForTutorial(int32_t, int32_t stepId) {
+    auto upgradeButton = [](ButtonWithResource* price) {
+        return price ? price->Button() : nullptr;
+    };
+    switch (static_cast<TutorialStepEnum>(stepId)) {
+        case TutorialStepEnum::FirstFight_ClickBattleButton:
+            return btnBattle.get();
+        case TutorialStepEnum::UpgradeArchers_ClickButtonUpgradeArchers:
+            return castleDefenseUnitUpgradePanel
+                       ? upgradeButton(
+                             castleDefenseUnitUpgradePanel->btnUpgradeCastleDefenseUnit.get())
+                       : nullptr;
+        case TutorialStepEnum::UpgradeTheCastle_ClickButtonUpgradeCastle:
+            return castleUpgradePanel ? upgradeButton(castleUpgradePanel->btnUpgradeCastle.get())
+                                      : nullptr;
+        case TutorialStepEnum::UpgradePlayerSkill_ClickButtonSkill:
+            return engine::AssetRegistry::Current().IsKnown(kPlayerSkillAddress)
+                       ? btnPlayerSkill.get()
+                       : nullptr;
+        case TutorialStepEnum::EnterWorldMap_ClickToButtonWorldMap:
+            return btnMap.get();
+        default:
+            // The town steps wait for the town switch.
+            return nullptr;
+    }
+}
+
+PopupUICtrl* HomeUI::OnBtnShopClick() {
+    return Shop::OpenFromHome(Define::Resource::None);
+}
+
+PopupUICtrl* HomeUI::OnBtnAddMoreResourceClick(int32_t resourceId) {
+    return Shop::OpenFromHome(static_cast<Define::Resource>(resourceId));
+}
+
 void HomeUI::OnDestroy() {
     BattleFollow::Unfollow(gameManager_, this);
+    if (GameManager* gm = gameManager_.get())
+        if (BaseCharacterManager* castles = gm->CastleManager())
+            castles->OnCharacterLevelUp.RemoveAll(this);
     if (BattleResult* result = battleResult_.get()) result->OnAnimCompleted.RemoveAll(this);
     if (CastleController* castle = castle_.get())
         if (StatsModule* stats = castle->StatsModule()) stats->OnHPChanged.RemoveAll(this);
@@ -127,7 +211,7 @@ PopupUICtrl* HomeUI::OnBtnDiscordClick() {
 
 PopupUICtrl* HomeUI::OnBtnMapClick() {
     if (!engine::AssetRegistry::Current().IsKnown(kMapAddress)) return nullptr;
-    return OpenOverlay(kMapAddress);
+    return ReferencePopup::Show(kMapAddress);
 }
 
 PopupUICtrl* HomeUI::OnBtnPlayerSkillClick() {

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/popups/PopupUICtrl.h"
+#include "framework/resources/ResourceStatusUI.h"
 #include "framework/tutorial/IButtonGetterForTutorial.h"
 #include "screens/home/BossBarUI.h"
 #include "screens/home/HPBarUI.h"
@@ -32,6 +33,9 @@ class CastleController;
 class CharacterSelection;
 class GameManager;
 class StatsModule;
+
+class CastleDefenseUnitUpgradePanel;
+class CastleUpgradePanel;
 
 class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
   public:
@@ -61,6 +65,11 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Ref<engine::Button> btnDiscord;
     engine::Ref<engine::Button> btnMap;
     engine::Ref<engine::Button> btnPlayerSkill;
+    engine::Ref<engine::Button> btnShop;
+    engine::Ref<ResourceStatusUI> goldStatus;
+    engine::Ref<ResourceStatusUI> diamondStatus;
+    engine::Ref<CastleUpgradePanel> castleUpgradePanel;
+    engine::Ref<CastleDefenseUnitUpgradePanel> castleDefenseUnitUpgradePanel;
     // Found in the scene by Init.
     engine::Ref<ramparion::CharacterSelection> CharacterSelection;
 
@@ -118,12 +127,26 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     PopupUICtrl* OnBtnPlayerSkillClick();
     // One handler for the four element buttons: the element's boosts above its button.
     PopupUICtrl* OnElementalDetails_BerumClick(Define::Elemental elemental, engine::Button& button);
+    PopupUICtrl* OnBtnShopClick();
+    // The shop on the tab of the counter's resource.
+    PopupUICtrl* OnBtnAddMoreResourceClick(int32_t resourceId);
+
+    // --- set-up and tutorials ---
+    // After the loading bar: a granted reward first, otherwise the tutorial question.
+    void OnLoadingHide();
+    // Queues the first home tutorial step that may start now; true when one was.
+    bool CheckShowTutorial();
+    // Null for a step whose screen is not in the game yet.
+    engine::Button* GetButtonForTutorial(int32_t tutorialId, int32_t stepId) override;
 
   protected:
     void OnDestroy() override;
 
   private:
     void WireButtons();
+    // The upgrade panels' place unlocking reaches the slot buttons; a castle level-up asks the
+    // tutorial question again.
+    void InitUpgrades();
     void InitCastleHP();
     void FollowBattles();
     void SetCastleHP(float hp);

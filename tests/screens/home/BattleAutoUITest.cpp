@@ -11,7 +11,7 @@
 #include "screens/home/HudFixture.h"
 #include "screens/home/PopupCancelAuto.h"
 #include "screens/home/PopupStartAuto.h"
-#include "screens/home/ShopStandIn.h"
+#include "screens/home/Shop.h"
 
 namespace ramparion::hud_test {
 namespace {
@@ -39,7 +39,8 @@ TEST_F(BattleAutoUITest, WithoutAutoTimeTheButtonOpensTheShopAndTheSpeedComesBac
     Tap(kAutoButton);
     EXPECT_FLOAT_EQ(timeScale(), 0) << "the shop pauses the battle";
     ASSERT_TRUE(driver.Exists(kShop));
-    EXPECT_EQ(driver.Get<ShopStandIn>(kShop)->resource(), Res::AutoBattleSecond);
+    EXPECT_EQ(driver.Get<Shop>(kShop)->tabmenu->ActiveIndex(), Shop::AutoBattle)
+        << "the shop opens on its auto-battle tab";
     EXPECT_FALSE(autoUi()->IsAuto());
 
     Tap(std::string(kShop) + "/PopupPanel/BtnClose");

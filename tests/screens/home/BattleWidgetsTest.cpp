@@ -22,7 +22,7 @@
 #include "screens/home/PlayerInfoUI.h"
 #include "screens/home/PopupDiscord.h"
 #include "screens/home/PopupWaveSkip.h"
-#include "screens/home/ShopStandIn.h"
+#include "screens/home/Shop.h"
 #include "screens/home/WaveBarUI.h"
 #include "screens/home/features/PlayerSkillFeatureUnlock.h"
 #include "screens/home/features/TownFeatureUnlock.h"
@@ -237,8 +237,7 @@ TEST_F(WaveSkipOfferTest, TooFewDiamondsOpenTheShopAndTheOfferWaitsForIt) {
     StepRealSeconds(0.5);
     Tap(Skip(2));
     ASSERT_NE(Content("PopupShop"), nullptr) << "the shop opens on top";
-    EXPECT_EQ(Content("PopupShop")->GetComponent<ShopStandIn>()->resource(),
-              Define::Resource::Diamond);
+    EXPECT_EQ(Content("PopupShop")->GetComponent<Shop>()->tabmenu->ActiveIndex(), Shop::Diamond);
     const float left = Offer()->slider->value();
     StepRealSeconds(5);
     EXPECT_FLOAT_EQ(Offer()->slider->value(), left) << "no time runs while the shop is open";

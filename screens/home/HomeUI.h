@@ -107,10 +107,6 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     // The open dynamic-ads offer, null when none is open.
     PopupUICtrl* PopupDynamicAds() const { return popupDynamicAds_.get(); }
 
-    // Queues the first home tutorial step that may start now and whose button is on the screen.
-    bool CheckShowTutorial();
-    engine::Button* GetButtonForTutorial(int32_t tutorialId, int32_t stepId) override;
-
     // The battle going on was started by auto mode after the last one's banner.
     bool BattleStartedByAutoMode() const;
 

@@ -320,33 +320,6 @@ bool HomeUI::CheckRateApp() {
     return true;
 }
 
-bool HomeUI::CheckShowTutorial() {
-    TutorialManager& tutorials = TutorialManager::Instance();
-    const TutorialStepEnum step = TutorialHomeSteps::FirstValidStep(tutorials);
-    if (step == TutorialStepEnum::None) return false;
-    const auto& row =
-        DatabaseConfigManager::Instance().TutorialStepSO.GetById(static_cast<int32_t>(step));
-    // A step whose button this screen does not have yet waits for it.
-    if (!GetButtonForTutorial(row.TutorialId, row.Id)) return false;
-    return TutorialHomeSteps::QueueFirstValid(tutorials, *this) != TutorialStepEnum::None;
-}
-
-engine::Button* HomeUI::GetButtonForTutorial(int32_t, int32_t stepId) {
-    switch (static_cast<TutorialStepEnum>(stepId)) {
-        case TutorialStepEnum::FirstFight_ClickBattleButton:
-            return btnBattle.get();
-        case TutorialStepEnum::UpgradePlayerSkill_ClickButtonSkill:
-            return btnPlayerSkill.get();
-        case TutorialStepEnum::UpgradeGoldMine_ClickToTown:
-        case TutorialStepEnum::ShowTownBuilding_ClickToTown:
-            return btnSwitchTownNCastle.get();
-        case TutorialStepEnum::EnterWorldMap_ClickToButtonWorldMap:
-            return btnMap.get();
-        default:
-            return nullptr;
-    }
-}
-
 void HomeUI::RestoreAfterFailure(const char* where, const std::string& what) {
     engine::Log::Error("HomeUI: {} failed: {}", where, what);
     // Never stuck in the battle view while no battle goes on.

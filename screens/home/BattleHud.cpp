@@ -28,6 +28,7 @@
 #include "screens/home/PopupCancelAuto.h"
 #include "screens/home/PopupStartAuto.h"
 #include "screens/home/ShopStandIn.h"
+#include "screens/settings/SettingsPrefabs.h"
 
 namespace ramparion {
 
@@ -273,6 +274,7 @@ void BattleHud::RegisterPrefabs(engine::AssetRegistry& registry) {
     registry.RegisterPrefab(IShop::kAddress, &BuildShopStandIn);
     registry.RegisterPrefab(kHomeUIAddress, &BuildHomeUIStandIn);
     BattleWidgets::RegisterPrefabs(registry);
+    SettingsPrefabs::Register(registry);
 }
 
 void BattleHud::EnsurePopupShell(engine::AssetRegistry& registry) {

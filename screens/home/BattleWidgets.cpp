@@ -131,6 +131,8 @@ void BattleWidgets::BuildHomeWidgets(HomeUIStandIn& home, engine::GameObject* ro
     home.btnPlayerSkill = RefOf(skills);
     home.btnDiscord =
         RefOf(Button("BtnDiscord", content, {0, 0}, {110, 70}, {180, 80}, kHomeButton, "CHAT"));
+    home.btnSetting = RefOf(
+        Button("BtnSetting", content, {1, 1}, {-510, -90}, {180, 90}, kHomeButton, "SETTINGS"));
 
     engine::Button* town =
         Button("BtnSwitchTownNCastle", root, {0, 0}, {110, 180}, {180, 90}, kHomeButton, "TOWN");

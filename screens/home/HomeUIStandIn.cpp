@@ -13,6 +13,7 @@
 #include "screens/home/PopupPauseGame.h"
 #include "screens/home/PopupWaveSkip.h"
 #include "screens/home/features/TownFeatureUnlock.h"
+#include "screens/settings/SettingPanel.h"
 #include "services/AppUpdateManager.h"
 #include "services/FirebaseManager.h"
 #include "services/UIService.h"
@@ -67,6 +68,8 @@ void HomeUIStandIn::Wire() {
         b->onClick().Add([this] { OnBtnBattleSettingClick(); }, this);
     if (engine::Button* b = btnDiscord.get())
         b->onClick().Add([this] { OnBtnDiscordClick(); }, this);
+    if (engine::Button* b = btnSetting.get())
+        b->onClick().Add([this] { OnBtnSettingClick(); }, this);
     if (engine::Button* b = btnMap.get()) b->onClick().Add([this] { OnBtnMapClick(); }, this);
     if (engine::Button* b = btnPlayerSkill.get())
         b->onClick().Add([this] { OnBtnPlayerSkillClick(); }, this);
@@ -185,6 +188,10 @@ PopupUICtrl* HomeUIStandIn::OnBtnBattleSettingClick() {
 
 PopupUICtrl* HomeUIStandIn::OnBtnDiscordClick() {
     return OpenOverlay(PopupDiscord::kAddress);
+}
+
+PopupUICtrl* HomeUIStandIn::OnBtnSettingClick() {
+    return OpenOverlay(SettingPanel::kAddress);
 }
 
 PopupUICtrl* HomeUIStandIn::OnBtnMapClick() {

@@ -35,6 +35,7 @@ class HomeUIStandIn : public IHomeUI {
     engine::Ref<engine::Button> btnPauseGame;
     engine::Ref<engine::Button> btnBattleSetting;
     engine::Ref<engine::Button> btnDiscord;
+    engine::Ref<engine::Button> btnSetting;
     engine::Ref<engine::GameObject> btnSwitchTownNCastle;
     engine::Ref<engine::Button> btnMap;
     engine::Ref<engine::Button> btnPlayerSkill;
@@ -52,6 +53,7 @@ class HomeUIStandIn : public IHomeUI {
     PopupUICtrl* OnBtnPauseGameClick();
     PopupUICtrl* OnBtnBattleSettingClick();
     PopupUICtrl* OnBtnDiscordClick();
+    PopupUICtrl* OnBtnSettingClick();
     // The screens behind these come with their own issues: until their contents are known the
     // buttons only show whether the feature is unlocked.
     PopupUICtrl* OnBtnMapClick();

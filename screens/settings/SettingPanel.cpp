@@ -48,9 +48,18 @@ std::string SettingPanel::SupportMailText(const std::string& address,
 }
 
 void SettingPanel::Awake() {
-    ShowLang(engine::Localization::Current().selectedLocale());
+    engine::Localization& localization = engine::Localization::Current();
+    ShowLang(localization.selectedLocale());
+    // A change from anywhere, not only from this popup's chooser.
+    localization.selectedLocaleChanged().Add(
+        [this](const engine::Locale& locale) { ShowLang(locale); }, this);
     if (engine::Text* t = textVersion.get())
         LocalizedText::Bind(t, kVersionKey, {GD_Common::Instance().CurrentAppVersion.ToString()});
+}
+
+void SettingPanel::OnDestroy() {
+    if (engine::Application::HasCurrent())
+        engine::Localization::Current().selectedLocaleChanged().RemoveAll(this);
 }
 
 void SettingPanel::ShowLang(const engine::Locale& locale) {

@@ -61,6 +61,7 @@ class SettingPanel : public engine::Component {
   protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
   private:
     void ShowLang(const engine::Locale& locale);

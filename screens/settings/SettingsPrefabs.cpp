@@ -15,6 +15,8 @@
 #include "framework/buttons/ButtonPrefabs.h"
 #include "framework/buttons/KlButton.h"
 #include "framework/localization/LocalizedText.h"
+#include "framework/localization/LocalizedTextFont.h"
+#include "framework/localization/LocalizedTextMaterial.h"
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/popups/ReferencePopup.h"
 #include "framework/ui/UiNodes.h"
@@ -40,6 +42,17 @@ engine::Ref<T> RefOf(T* p) {
     return engine::Ref<T>(p);
 }
 
+engine::Text* Title(engine::GameObject* panel, const std::string& key) {
+    auto* node = UiNodes::Node("Title", panel, {0.5f, 1}, {0, -55}, {800, 64});
+    engine::Text* text =
+        UiNodes::Label("Text", node->gameObject(), "", 46, PopupPrefabs::kPanelEdge);
+    LocalizedText::Bind(text, key);
+    LocalizedMaterialReference outlined;
+    outlined.defaultAsset = TextFontMaterial{{0.1f, 0.08f, 0.02f, 1}, 2};
+    LocalizedTextMaterial::Bind(text, std::move(outlined));
+    return text;
+}
+
 engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2 anchor,
                     Vector2 position, Vector2 size, const std::string& key, float fontSize,
                     Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
@@ -51,10 +64,14 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, Vector2
 
 engine::Button* Button(const std::string& name, engine::GameObject* parent, Vector2 anchor,
                        Vector2 position, Vector2 size, Color color, const std::string& key) {
-    engine::Button* button =
-        ButtonPrefabs::MakeButton<KlButton>(name, parent, anchor, position, size, color, "");
-    if (auto* text = button->gameObject()->GetComponentInChildren<engine::Text>())
-        LocalizedText::Bind(text, key);
+    engine::Text* caption = nullptr;
+    engine::Button* button = ButtonPrefabs::MakeButton<KlButton>(name, parent, anchor, position,
+                                                                 size, color, "", &caption);
+    LocalizedText::Bind(caption, key);
+    // French captions run longer than the buttons made for English ones.
+    LocalizedFontReference narrow;
+    narrow.byLocale["fr"] = TextFontAsset{"DejaVu Sans Condensed"};
+    LocalizedTextFont::Bind(caption, std::move(narrow));
     return button;
 }
 
@@ -82,7 +99,7 @@ engine::GameObject* SettingsPrefabs::BuildPopupSetting(engine::GameObject* paren
     root->SetActive(false);
     auto* setting = root->AddComponent<SettingPanel>();
     auto* panel = PopupPrefabs::FramedPanel(root, {960, 900});
-    Label("Title", panel, {0.5f, 1}, {0, -55}, {800, 64}, "Settings", 46, PopupPrefabs::kPanelEdge);
+    Title(panel, "Settings");
 
     auto* name = Row("Name", panel, -150, "");
     setting->playerName = RefOf(Label("PlayerName", name, {0, 0.5f}, {250, 0}, {500, 70}, "", 36,
@@ -94,10 +111,10 @@ engine::GameObject* SettingsPrefabs::BuildPopupSetting(engine::GameObject* paren
     setting->soundFx = RefOf(Switch(Row("SoundFx", panel, -320, "Sound")));
 
     auto* lang = Row("Language", panel, -410, "Language");
+    engine::Text* langName = nullptr;
     setting->btnLanguage = RefOf(ButtonPrefabs::MakeButton<KlButton>(
-        "BtnLanguage", lang, {1, 0.5f}, {-160, 0}, {300, 64}, kButton, ""));
-    setting->textLang =
-        RefOf(setting->btnLanguage->gameObject()->GetComponentInChildren<engine::Text>());
+        "BtnLanguage", lang, {1, 0.5f}, {-160, 0}, {300, 64}, kButton, "", &langName));
+    setting->textLang = RefOf(langName);
 
     auto* account = Row("Account", panel, -500, "Google account");
     auto* link = account->AddComponent<AccountLink>();

@@ -26,7 +26,7 @@ int64_t ExperienceSince(int32_t level, int64_t exp) {
 }  // namespace
 
 BattlePlay::BattlePlay(engine::Application& app, GameManager& gm, int32_t level, float speed,
-                       double maxSeconds, FrameHook eachFrame, const std::function<void()>& start)
+                       double maxSeconds, FrameHook eachFrame, const std::function<bool()>& start)
     : app_(app), gm_(&gm), eachFrame_(std::move(eachFrame)), maxSeconds_(maxSeconds) {
     if (gm.BattleState() != BattleState::Ready)
         throw std::runtime_error("the battle manager is not ready for a battle");
@@ -41,9 +41,20 @@ BattlePlay::BattlePlay(engine::Application& app, GameManager& gm, int32_t level,
         });
     ChooseSpeed(speed);
     startedAt_ = app_.time().time();
-    start();
-    if (gm.BattleState() != BattleState::GoingOn)
+    if (!start()) throw std::runtime_error("the battle did not start");
+    pending_ = gm.BattleState() != BattleState::GoingOn;
+}
+
+bool BattlePlay::AwaitStart() {
+    if (!pending_) return true;
+    if (gm_ && gm_->BattleState() == BattleState::GoingOn) {
+        pending_ = false;
+        startedAt_ = app_.time().time();
+        return true;
+    }
+    if (app_.time().time() - startedAt_ > kStartWaitSeconds)
         throw std::runtime_error("the battle did not start");
+    return false;
 }
 
 void BattlePlay::ChooseSpeed(float speed) {
@@ -66,11 +77,15 @@ BattlePlay::~BattlePlay() {
 }
 
 double BattlePlay::elapsed() const {
+    if (pending_) return 0;
     return (endedAt_ ? *endedAt_ : app_.time().time()) - startedAt_;
 }
 
 bool BattlePlay::Advance() {
     if (over_) return true;
+    if (!GameAccessVariable::Instance().GameManager || !gm_)
+        throw std::runtime_error("the game scene went away during a battle");
+    if (!AwaitStart()) return false;
     if (eachFrame_) eachFrame_();
     if (!gaveUp_ && !endedAt_ && app_.time().time() - startedAt_ > maxSeconds_) GiveUp();
     if (!GameAccessVariable::Instance().GameManager || !gm_)

@@ -24,11 +24,15 @@ class BattlePlay {
     using BattleLine = BattleRunner::BattleLine;
     using FrameHook = BattleRunner::FrameHook;
 
-    // Starts the battle through `start` at `speed`, chosen with the scene's speed button. Throws
+    // A start may wait on the wave-skip offer running out; past this much game time it failed.
+    static constexpr double kStartWaitSeconds = 10;
+
+    // Starts the battle through `start` at `speed`, chosen with the scene's speed button; `start`
+    // tells whether a battle is on its way (going on, or behind the wave-skip offer). Throws
     // std::runtime_error when the battle manager is not ready, the button cannot give the speed
-    // or the battle did not start. `eachFrame` runs first in every Advance.
+    // or no battle came. `eachFrame` runs first in every Advance.
     BattlePlay(engine::Application& app, GameManager& gm, int32_t level, float speed,
-               double maxSeconds, FrameHook eachFrame, const std::function<void()>& start);
+               double maxSeconds, FrameHook eachFrame, const std::function<bool()>& start);
     ~BattlePlay();
     BattlePlay(const BattlePlay&) = delete;
     BattlePlay& operator=(const BattlePlay&) = delete;
@@ -41,12 +45,16 @@ class BattlePlay {
     void GiveUp();
 
     bool over() const { return over_; }
+    // False while the start waits on the wave-skip offer.
+    bool started() const { return !pending_; }
     // Game time since the start.
     double elapsed() const;
     // Complete once over().
     const BattleLine& line() const { return line_; }
 
   private:
+    // True once the battle goes on; throws when it did not come in time.
+    bool AwaitStart();
     bool CheckOver();
     void ChooseSpeed(float speed);
 
@@ -55,6 +63,7 @@ class BattlePlay {
     FrameHook eachFrame_;
     double maxSeconds_;
     double startedAt_ = 0;
+    bool pending_ = false;
     int32_t levelBefore_ = 0;
     int64_t expBefore_ = 0;
     std::optional<double> endedAt_;

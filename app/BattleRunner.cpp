@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleSpeedUI.h"
+#include "screens/home/HomeUI.h"
 #include "screens/home/PopupStartAuto.h"
 #include "state/GD_MonsterWave.h"
 #include "state/GD_Player.h"
@@ -124,6 +125,44 @@ GameManager& BattleRunner::gameManager() const {
     return *gm;
 }
 
+namespace {
+
+ramparion::HomeUI& Home() {
+    auto* home = GameAccessVariable::HasInstance()
+                     ? dynamic_cast<ramparion::HomeUI*>(GameAccessVariable::Instance().HomeUI.get())
+                     : nullptr;
+    if (!home) throw std::runtime_error("the game scene has no home screen");
+    return *home;
+}
+
+bool Shown(const engine::Ref<engine::Button>& button) {
+    return button && button->gameObject()->activeInHierarchy() && button->IsInteractable();
+}
+
+// What the button's click runs, refused as a player's tap would be when it is not shown.
+void Click(const engine::Ref<engine::Button>& button, const char* what) {
+    if (!Shown(button)) throw std::runtime_error(std::string("the ") + what + " is not shown");
+    button->onClick().Invoke();
+}
+
+}  // namespace
+
+bool BattleRunner::HomeScreenShown() const {
+    if (!GameAccessVariable::HasInstance() || !GameAccessVariable::Instance().GameManager)
+        return false;
+    auto* home = dynamic_cast<ramparion::HomeUI*>(GameAccessVariable::Instance().HomeUI.get());
+    return home && Shown(home->btnBattle) && gameManager().BattleState() == BattleState::Ready;
+}
+
+void BattleRunner::AwaitHomeScreen(double gameSeconds) {
+    const double from = app_.time().time();
+    while (!HomeScreenShown()) {
+        if (app_.time().time() - from > gameSeconds)
+            throw std::runtime_error("the home screen did not come back");
+        HeadlessFrame::Step(app_);
+    }
+}
+
 std::unique_ptr<BattlePlay> BattleRunner::BeginNormalBattle(float speed, double maxSeconds,
                                                             FrameHook eachFrame) {
     return BeginWave(GD_Player::Instance().CurrentWave, speed, maxSeconds, std::move(eachFrame));
@@ -131,35 +170,49 @@ std::unique_ptr<BattlePlay> BattleRunner::BeginNormalBattle(float speed, double 
 
 std::unique_ptr<BattlePlay> BattleRunner::BeginWave(int32_t wave, float speed, double maxSeconds,
                                                     FrameHook eachFrame) {
-    return std::make_unique<BattlePlay>(app_, gameManager(), wave, speed, maxSeconds,
-                                        std::move(eachFrame), [this, wave] {
-                                            GD_MonsterWave& waves = GD_MonsterWave::Instance();
-                                            if (!waves.FindWave(wave)) waves.GenerateWave(wave);
-                                            gameManager().StartNormalBattle(wave, 0);
-                                        });
+    return std::make_unique<BattlePlay>(
+        app_, gameManager(), wave, speed, maxSeconds, std::move(eachFrame), [this, wave] {
+            ramparion::HomeUI& home = Home();
+            const int32_t current = GD_Player::Instance().CurrentWave;
+            if (wave == current)
+                Click(home.btnBattle, "battle button");
+            else if (wave == current - 1)
+                Click(home.btnReplay, "replay button");
+            else
+                home.StartBattle(wave, 0);
+            // From wave 10 the offer comes first and the battle when it has run out.
+            return gameManager().BattleState() == BattleState::GoingOn ||
+                   home.waveSkipPopup() != nullptr;
+        });
 }
 
 std::unique_ptr<BattlePlay> BattleRunner::BeginColonyBattle(int32_t colonyId, float speed,
                                                             double maxSeconds,
                                                             FrameHook eachFrame) {
     return std::make_unique<BattlePlay>(
-        app_, gameManager(), colonyId, speed, maxSeconds, std::move(eachFrame),
-        [this, colonyId] { gameManager().StartColonyBattle(colonyId); });
+        app_, gameManager(), colonyId, speed, maxSeconds, std::move(eachFrame), [this, colonyId] {
+            Home().SetUIForStartColonyBattle();
+            gameManager().StartColonyBattle(colonyId);
+            return gameManager().BattleState() == BattleState::GoingOn;
+        });
 }
 
 BattleRunner::BattleLine BattleRunner::PlayNormalBattle(float speed, double maxSeconds,
                                                         const FrameHook& eachFrame) {
+    AwaitHomeScreen();
     return Play(BeginNormalBattle(speed, maxSeconds, eachFrame));
 }
 
 BattleRunner::BattleLine BattleRunner::PlayWave(int32_t wave, float speed, double maxSeconds,
                                                 const FrameHook& eachFrame) {
+    AwaitHomeScreen();
     return Play(BeginWave(wave, speed, maxSeconds, eachFrame));
 }
 
 BattleRunner::BattleLine BattleRunner::PlayColonyBattle(int32_t colonyId, float speed,
                                                         double maxSeconds,
                                                         const FrameHook& eachFrame) {
+    AwaitHomeScreen();
     return Play(BeginColonyBattle(colonyId, speed, maxSeconds, eachFrame));
 }
 

@@ -75,7 +75,16 @@ class BattleRunner {
     void SwitchAutoOn();
 
     using FrameHook = std::function<void()>;
-    // The battles below, started and then advanced from outside after every frame.
+    // The home screen is back and a click on its battle button would start a battle.
+    bool HomeScreenShown() const;
+    // Frames (headless) until then; throws std::runtime_error when it does not come back within
+    // `gameSeconds`.
+    void AwaitHomeScreen(double gameSeconds = kHomeScreenWaitSeconds);
+    // The banner and the home screen's return take a few seconds of game time.
+    static constexpr double kHomeScreenWaitSeconds = 30;
+
+    // The battles below, started through the home screen's buttons and then advanced from
+    // outside after every frame.
     std::unique_ptr<BattlePlay> BeginNormalBattle(float speed = 1,
                                                   double maxSeconds = kDefaultMaxBattleSeconds,
                                                   FrameHook eachFrame = {});
@@ -86,11 +95,13 @@ class BattleRunner {
                                                   double maxSeconds = kDefaultMaxBattleSeconds,
                                                   FrameHook eachFrame = {});
 
-    // The home screen's battle button: the player's current wave, its spawn list generated when
-    // it is not cached. `eachFrame` runs after every frame of the battle.
+    // The home screen's battle button, once the home screen is back: the player's current wave
+    // (from wave 10 after the wave-skip offer ran out). `eachFrame` runs after every frame of
+    // the battle.
     BattleLine PlayNormalBattle(float speed = 1, double maxSeconds = kDefaultMaxBattleSeconds,
                                 const FrameHook& eachFrame = {});
-    // The same for any wave; a wave other than the player's is a replay.
+    // The same for any wave: the wave before the player's through the replay button; a wave
+    // other than the player's is a replay.
     BattleLine PlayWave(int32_t wave, float speed = 1, double maxSeconds = kDefaultMaxBattleSeconds,
                         const FrameHook& eachFrame = {});
     BattleLine PlayColonyBattle(int32_t colonyId, float speed = 1,

@@ -100,6 +100,14 @@ void BattleSequence::Settle() {
             if (Elapsed() >= *cl_.seconds) break;
             maxSeconds = *cl_.seconds - Elapsed();
         }
+        // A player clicks Battle once the banner has gone and the home screen is back.
+        if (!runner_.HomeScreenShown()) {
+            if (!homeWaitFrom_) homeWaitFrom_ = app_.time().time();
+            if (app_.time().time() - *homeWaitFrom_ > BattleRunner::kHomeScreenWaitSeconds)
+                throw std::runtime_error("the home screen did not come back");
+            return;
+        }
+        homeWaitFrom_.reset();
         // --seconds bounds the battles' game time; the screenshot shows that moment, or the
         // end of the last battle.
         // --speed is chosen for the first battle; later ones keep what the button then shows,

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 #include "app/BattleRunner.h"
 
@@ -78,6 +79,8 @@ class BattleSequence {
     int played_ = 0;
     int status_ = 0;
     double simulatedFrom_ = 0;
+    // Game time the sequence began to wait for the home screen, while it waits.
+    std::optional<double> homeWaitFrom_;
     std::chrono::steady_clock::time_point wallFrom_;
 };
 

@@ -21,10 +21,11 @@
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleSpeedUI.h"
 #include "screens/home/BattleWidgets.h"
+#include "screens/home/CharacterSelection.h"
 #include "screens/home/CharacterUseSkillManager.h"
 #include "screens/home/EffectOnSelfUIManager.h"
 #include "screens/home/HPBarManager.h"
-#include "screens/home/HomeUIStandIn.h"
+#include "screens/home/HomeUI.h"
 #include "screens/home/PopupCancelAuto.h"
 #include "screens/home/PopupStartAuto.h"
 #include "screens/home/ShopStandIn.h"
@@ -213,9 +214,9 @@ engine::GameObject* BattleHud::BuildAutoButton(engine::GameObject* parent) {
     return root;
 }
 
-engine::GameObject* BattleHud::BuildHomeUIStandIn(engine::GameObject* parent) {
+engine::GameObject* BattleHud::BuildHomeUI(engine::GameObject* parent) {
     auto* root = UiNodes::Stretched("HomeUI", parent)->gameObject();
-    auto* home = root->AddComponent<HomeUIStandIn>();
+    auto* home = root->AddComponent<HomeUI>();
     home->bossBar = BuildBossBar(root)->GetComponent<BossBarUI>();
     auto* panel = UiNodes::Stretched("CastleBottomWhenPlay", root)->gameObject();
     BuildAutoButton(panel);
@@ -272,8 +273,9 @@ void BattleHud::RegisterPrefabs(engine::AssetRegistry& registry) {
     registry.RegisterPrefab(PopupCancelAuto::kAddress, &BuildPopupCancelAuto);
     // Until the shop front is built.
     registry.RegisterPrefab(IShop::kAddress, &BuildShopStandIn);
-    registry.RegisterPrefab(kHomeUIAddress, &BuildHomeUIStandIn);
+    registry.RegisterPrefab(kHomeUIAddress, &BuildHomeUI);
     BattleWidgets::RegisterPrefabs(registry);
+    CharacterSelection::RegisterPrefabs(registry);
     SettingsPrefabs::Register(registry);
 }
 
@@ -294,7 +296,17 @@ void BattleHud::Install(engine::GameObject* root, GamePreload& preload) {
     if (engine::GameObject* home = preload.canvasHomeUI.get())
         if (!home->GetComponent<engine::CanvasScaler>())
             home->AddComponent<engine::CanvasScaler>()->SetReferenceResolution({1920, 1080});
-    preload.prfHomeUI = std::make_shared<engine::Prefab>(kHomeUIAddress, &BuildHomeUIStandIn);
+    preload.prfHomeUI = std::make_shared<engine::Prefab>(kHomeUIAddress, &BuildHomeUI);
+    // The slots over the castle places, on the reference size like the home screen.
+    if (engine::GameObject* wrapper = preload.wrpCharacterSelection.get()) {
+        engine::RectTransform::Of(wrapper)->Stretch();
+        if (auto* canvas = wrapper->GetComponentInParent<engine::Canvas>())
+            if (!canvas->gameObject()->GetComponent<engine::CanvasScaler>())
+                canvas->gameObject()->AddComponent<engine::CanvasScaler>()->SetReferenceResolution(
+                    {1920, 1080});
+    }
+    preload.prfCharacterSelection = std::make_shared<engine::Prefab>(
+        CharacterSelection::kPrefabAddress, &CharacterSelection::Build);
 
     GamePreload::ScreenInits& inits = preload.screenInits;
     inits.CharacterUseSkillManager = [] {
@@ -313,7 +325,7 @@ void BattleHud::Install(engine::GameObject* root, GamePreload& preload) {
             icons->Init();
     };
     inits.HomeUI = [] {
-        if (auto* home = dynamic_cast<HomeUIStandIn*>(GameAccessVariable::Instance().HomeUI.get()))
+        if (auto* home = dynamic_cast<HomeUI*>(GameAccessVariable::Instance().HomeUI.get()))
             home->Init();
     };
     inits.BattleSpeedUI = [] {

@@ -32,7 +32,7 @@ class BattleHud {
     static constexpr engine::Color kPointIndicator{0.95f, 0.35f, 0.2f, 0.5f};
     static constexpr const char* kSkillButtonAddress = "CharacterUseSkillButton.prefab";
 
-    // The HUD canvas and the stand-in home screen's template in the scene under `root`; the
+    // The HUD canvas and the home screen's template in the scene under `root`; the
     // popups' contents and, once per process, the popup shell.
     static void Install(engine::GameObject* root, GamePreload& preload);
     static void RegisterPrefabs(engine::AssetRegistry& registry);
@@ -59,7 +59,7 @@ class BattleHud {
     // The speed and auto buttons, at the bottom right of `parent`.
     static engine::GameObject* BuildSpeedButton(engine::GameObject* parent);
     static engine::GameObject* BuildAutoButton(engine::GameObject* parent);
-    static engine::GameObject* BuildHomeUIStandIn(engine::GameObject* parent);
+    static engine::GameObject* BuildHomeUI(engine::GameObject* parent);
     static engine::GameObject* BuildPopupStartAuto(engine::GameObject* parent);
     static engine::GameObject* BuildPopupCancelAuto(engine::GameObject* parent);
     static engine::GameObject* BuildShopStandIn(engine::GameObject* parent);

@@ -18,7 +18,7 @@
 #include "screens/home/BattleLoading.h"
 #include "screens/home/BattleResult.h"
 #include "screens/home/BattleSetting.h"
-#include "screens/home/HomeUIStandIn.h"
+#include "screens/home/HomeUI.h"
 #include "screens/home/PlayerInfoUI.h"
 #include "screens/home/PopupDiscord.h"
 #include "screens/home/PopupPauseGame.h"
@@ -112,15 +112,25 @@ engine::GameObject* BattleWidgets::BuildPlayerInfo(engine::GameObject* parent) {
     return root;
 }
 
-void BattleWidgets::BuildHomeWidgets(HomeUIStandIn& home, engine::GameObject* root,
+engine::GameObject* BattleWidgets::BuildCastleHP(HomeUI& home, engine::GameObject* parent) {
+    auto* root = UiNodes::Node("CastleHP", parent, {0.5f, 0}, {0, 34}, {620, 30})->gameObject();
+    auto* bar = root->AddComponent<HPBarUI>();
+    bar->slider = RefOf(BattleHud::ShowSlider(root, kCastleHPBar));
+    home.castleHPBar = RefOf(bar);
+    home.txtCastleHP = RefOf(UiNodes::Label("TxtCastleHP", root, "", 24, Color::white()));
+    return root;
+}
+
+void BattleWidgets::BuildHomeWidgets(HomeUI& home, engine::GameObject* root,
                                      engine::GameObject* battlePanel) {
     home.waveBar = BuildWaveBar(root)->GetComponent<WaveBarUI>();
+    BuildCastleHP(home, root);
 
     auto* content = UiNodes::Stretched("CastleContent", root)->gameObject();
     home.castleContent = content;
     BuildPlayerInfo(content);
     home.btnBattle = RefOf(
-        Button("BtnBattle", content, {0.5f, 0}, {0, 110}, {360, 130}, kBattleButton, "BATTLE"));
+        Button("BtnBattle", content, {0.5f, 0}, {0, 140}, {360, 130}, kBattleButton, "BATTLE"));
     engine::Button* map =
         Button("BtnMap", content, {1, 1}, {-110, -90}, {180, 90}, kHomeButton, "MAP");
     Gate<WorldMapFeatureUnlock>(map->gameObject());
@@ -134,12 +144,20 @@ void BattleWidgets::BuildHomeWidgets(HomeUIStandIn& home, engine::GameObject* ro
     home.btnSetting = RefOf(
         Button("BtnSetting", content, {1, 1}, {-510, -90}, {180, 90}, kHomeButton, "SETTINGS"));
 
+    auto* bottom = UiNodes::Stretched("CastleBottom", root)->gameObject();
+    home.castleBottom = bottom;
+    home.btnReplay = RefOf(
+        Button("BtnReplay", bottom, {0.5f, 0}, {310, 140}, {220, 100}, kReplayButton, "REPLAY"));
+    // The element buttons come with the rest of the home screen.
+    home.elementalWrp =
+        UiNodes::Node("ElementalWrp", root, {0, 0.5f}, {90, 0}, {140, 520})->gameObject();
+
     engine::Button* town =
         Button("BtnSwitchTownNCastle", root, {0, 0}, {110, 180}, {180, 90}, kHomeButton, "TOWN");
     // The town/castle switch itself comes with the town screen.
     town->SetInteractable(false);
     Gate<TownFeatureUnlock>(town->gameObject());
-    home.btnSwitchTownNCastle = town->gameObject();
+    home.btnSwitchTownNCastle = RefOf(town);
 
     home.btnPauseGame = RefOf(
         Button("BtnPauseGame", battlePanel, {1, 1}, {-80, -70}, {110, 100}, kPauseButton, "II"));

@@ -13,7 +13,7 @@ class AssetRegistry;
 namespace ramparion {
 
 class GamePreload;
-class HomeUIStandIn;
+class HomeUI;
 
 class BattleWidgets {
   public:
@@ -26,18 +26,22 @@ class BattleWidgets {
     static constexpr engine::Color kContinueButton{0.2f, 0.65f, 0.3f, 1};
     static constexpr engine::Color kGiveUpButton{0.7f, 0.3f, 0.25f, 1};
     static constexpr engine::Color kExpBar{0.3f, 0.75f, 0.95f, 1};
+    static constexpr engine::Color kReplayButton{0.55f, 0.35f, 0.8f, 1};
+    static constexpr engine::Color kCastleHPBar{0.2f, 0.8f, 0.3f, 1};
 
     static void RegisterPrefabs(engine::AssetRegistry& registry);
     // The result banner's canvas under `root`, its set-up in the start-up, and the template of
     // the floating reward texts.
     static void Install(engine::GameObject* root, GamePreload& preload);
 
-    // The home stand-in's widgets beside the boss bar and the battle-only panel.
-    static void BuildHomeWidgets(HomeUIStandIn& home, engine::GameObject* root,
+    // The home screen's widgets beside the boss bar and the battle-only panel.
+    static void BuildHomeWidgets(HomeUI& home, engine::GameObject* root,
                                  engine::GameObject* battlePanel);
     static engine::GameObject* BuildWaveBar(engine::GameObject* parent);
     static engine::GameObject* BuildBattleResult(engine::GameObject* parent);
     static engine::GameObject* BuildPlayerInfo(engine::GameObject* parent);
+    // The castle's HP bar with its number, shown on the home screen and in battles.
+    static engine::GameObject* BuildCastleHP(HomeUI& home, engine::GameObject* parent);
     static engine::GameObject* BuildPopupPauseGame(engine::GameObject* parent);
     static engine::GameObject* BuildPopupWaveSkip(engine::GameObject* parent);
     static engine::GameObject* BuildPopupBattleSetting(engine::GameObject* parent);

@@ -166,10 +166,15 @@ TEST(GameSceneStartUpTest, BattleEndListenersRunInStartUpOrder) {
         };
     };
     runner.onGameScene = [&](GamePreload& preload) {
+        // The home screen's own set-up still runs: the runner starts battles with its button.
+        auto home = [setUp = preload.screenInits.HomeUI, heard = listen("home")] {
+            heard();
+            if (setUp) setUp();
+        };
         preload.screenInits = {listen("skills"),
                                listen("hp bars"),
                                listen("result"),
-                               listen("home"),
+                               home,
                                listen("speed"),
                                listen("auto"),
                                {},

@@ -71,6 +71,8 @@ std::vector<std::string> BlockingLines(const CommandLine& cl) {
     const double from = app.time().time();
     std::vector<std::string> lines;
     for (int i = 0; i < *cl.battles; ++i) {
+        // The next battle starts once the banner has gone and the home screen is back.
+        runner.AwaitHomeScreen();
         double maxSeconds = BattleRunner::kDefaultMaxBattleSeconds;
         if (cl.seconds) {
             const double elapsed = app.time().time() - from;

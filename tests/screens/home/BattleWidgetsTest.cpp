@@ -1,4 +1,4 @@
-// The battle view's widgets on the stand-in home screen: the wave bar, the result banner, the
+// The battle view's widgets on the home screen: the wave bar, the result banner, the
 // pause popup, the wave-skip offer, the feature-gated buttons, the player info, the loading bar
 // and the community-chat popup, tapped through the real hit test.
 #include <gtest/gtest.h>
@@ -184,18 +184,13 @@ TEST_F(BattleWidgetsTest, ThePauseButtonIsOnlyOnTheBattleView) {
     EXPECT_FALSE(driver.CanTap(At("CastleContent/BtnBattle")));
 }
 
-// --- the wave-skip offer, opened by the stand-in's battle button ---------------------------
+// --- the wave-skip offer, opened by the home screen's battle button ---------------------------
 
 class WaveSkipOfferTest : public BattleWidgetsTest {
   protected:
     static constexpr const char* kOffer = "PopupWrapper(Clone)/ContentWrap/PopupWaveSkip(Clone)";
 
-    WaveSkipOfferTest() {
-        GD_Player::Instance().CurrentWave = 10;
-        // The fixture's battle manager has no spawner: the offer's outcome starts no battle
-        // here, the test sees it through the offer's events.
-        gm->SetBattleState(BattleState::None);
-    }
+    WaveSkipOfferTest() { GD_Player::Instance().CurrentWave = 10; }
 
     PopupWaveSkip* Offer() {
         engine::GameObject* go = driver.Exists(kOffer) ? driver.Find(kOffer) : nullptr;
@@ -204,6 +199,10 @@ class WaveSkipOfferTest : public BattleWidgetsTest {
     // Opens the offer and watches its outcome as the battle button's opener sees it.
     PopupWaveSkip* OpenOffer() {
         Tap(At("CastleContent/BtnBattle"));
+        // The button opens the offer only for a ready battle manager. The fixture's manager has
+        // no spawner: the offer's outcome then starts no battle, the test sees it through the
+        // offer's events.
+        gm->SetBattleState(BattleState::None);
         PopupWaveSkip* offer = Offer();
         if (!offer) return nullptr;
         offer->OnBtnClickWaveSkip.Add([this](int32_t, int32_t skip) { skips.push_back(skip); },
@@ -379,8 +378,8 @@ TEST_F(FeatureUnlockButtonsTest, TheTownSwitchReachedDuringABattleWaitsForTheBat
     const int32_t town = DatabaseConfigManager::Instance().GetTownConfigValueByKey<int32_t>(
         "Town_RequiredPlayerLevel");
     GD_Player::Instance().Level = town - 1;
-    // The stand-in's own switch, made again for this player.
-    engine::GameObject* sw = home->btnSwitchTownNCastle.get();
+    // The screen's own switch, made again for this player.
+    engine::GameObject* sw = home->btnSwitchTownNCastle->gameObject();
     engine::Destroy(sw->GetComponent<TownFeatureUnlock>());
     app.Step();
     sw->SetActive(false);

@@ -14,6 +14,14 @@ class HPBarManagerTest : public HudFixture {
   protected:
     HPBarManagerTest() { StartBattle(); }
 
+    // The bars over units; the home screen's castle bar is not one of them.
+    size_t UnitBars() {
+        size_t n = 0;
+        for (HPBarUI* bar : app.world().FindAll<HPBarUI>())
+            if (bar->gameObject()->GetComponentInParent<HPBarManager>()) ++n;
+        return n;
+    }
+
     static void Damage(const engine::GameObject* go, float change, float current) {
         SingletonObserver<DmgTaken>::Instance().Notify(
             DmgTaken(HPBarManager::HashOf(*go), change, current));
@@ -92,7 +100,7 @@ TEST_F(HPBarManagerTest, AUnitRegisteredAgainKeepsOneBar) {
     bars()->AddObject(unit->gameObject(), 100, Type::Leader);
     app.Step();
     EXPECT_EQ(bars()->Count(), 1u);
-    EXPECT_EQ(app.world().FindAll<HPBarUI>().size(), 1u) << "the replaced bar is destroyed";
+    EXPECT_EQ(UnitBars(), 1u) << "the replaced bar is destroyed";
     // Another unit of the same kind is another key.
     StandingUnit* other = StandingUnit::Make(1, Type::Leader, Define::Elemental::None, {13, 0, 36});
     bars()->AddObject(other->gameObject(), 100, Type::Leader);
@@ -105,7 +113,7 @@ TEST_F(HPBarManagerTest, TheBattleEndLeavesNoBarAndLateMessagesDoNothing) {
     EndBattle();
     app.Step();
     EXPECT_EQ(bars()->Count(), 0u);
-    EXPECT_TRUE(app.world().FindAll<HPBarUI>().empty());
+    EXPECT_EQ(UnitBars(), 0u);
     Damage(unit->gameObject(), -10, 90);
     EXPECT_EQ(bars()->Count(), 0u);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The battle HUD over the shipped tables at the 1920 x 1080 reference size: the stand-in home
+// The battle HUD over the shipped tables at the 1920 x 1080 reference size: the home
 // screen with the boss bar and the speed and auto buttons, the HP bars and status icons, the
 // popups, a battle manager whose battles the test starts and ends, the battlefield's camera
 // looking down the lane, and the player's stock in memory.
@@ -34,7 +34,7 @@
 #include "screens/home/BattleSpeedUI.h"
 #include "screens/home/EffectOnSelfUIManager.h"
 #include "screens/home/HPBarManager.h"
-#include "screens/home/HomeUIStandIn.h"
+#include "screens/home/HomeUI.h"
 #include "screens/home/features/BtnAutoFeatureUnlock.h"
 #include "state/GD_Inventory.h"
 #include "state/GD_Player.h"
@@ -82,7 +82,7 @@ class HudFixture : public ::testing::Test {
         // A player who has unlocked the auto button.
         GD_Player::Instance().Level = BtnAutoFeatureUnlock::kLevel;
         engine::GameObject* canvas = BattleHud::BuildCanvas("CanvasHomeUI", nullptr, 0);
-        home = BattleHud::BuildHomeUIStandIn(canvas)->GetComponent<HomeUIStandIn>();
+        home = BattleHud::BuildHomeUI(canvas)->GetComponent<HomeUI>();
         access.HomeUI = home;
         access.BattleSpeedUI = app.world().FindAll<BattleSpeedUI>(true).front();
         access.BattleAutoUI = app.world().FindAll<BattleAutoUI>(true).front();
@@ -153,7 +153,7 @@ class HudFixture : public ::testing::Test {
     engine::UiTestDriver driver{app};
     BattlefieldView* view = nullptr;
     GameManager* gm = nullptr;
-    HomeUIStandIn* home = nullptr;
+    HomeUI* home = nullptr;
 };
 
 }  // namespace ramparion::hud_test

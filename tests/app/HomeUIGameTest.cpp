@@ -1,0 +1,263 @@
+// The home screen's battle road in the booted game scene, through the real hit test: Battle, the
+// battle, the banner and the home screen's return with the wave and gold saved; replay; a loss;
+// a refused start; the castle HP; the town's first buildings; the return after a failure; and
+// pictures of the home screen and of the battle view started from it.
+#include <gtest/gtest.h>
+
+#include "app/GameScreenFixture.h"
+#include "battle/controllers/CastleController.h"
+#include "data/config/DatabaseConfigManager.h"
+#include "data/storage/Database.h"
+#include "data/storage/DbHelper.h"
+#include "data/storage/dao/AnalyticEventCheckPointDAO.h"
+#include "data/storage/records/Inventory.h"
+#include "data/storage/records/Player.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/core/LogCapture.h"
+#include "screens/home/CharacterSelection.h"
+#include "state/GD_Building.h"
+#include "state/GD_Castle.h"
+
+namespace ramparion::app {
+namespace {
+
+class HomeUIGameTest : public GameScreenFixture {
+  protected:
+    static Database Db() { return Database::Open(DiskData::DbHelper::GetDbConfig()); }
+    static int64_t StoredGold() {
+        for (const auto& row : Db().All<DiskData::Inventory>())
+            if (row->ResourceId == static_cast<int32_t>(Define::Resource::Gold)) return row->Amount;
+        return -1;
+    }
+    static int32_t StoredWave() {
+        auto rows = Db().All<DiskData::Player>();
+        return rows.empty() ? 0 : rows.front()->CurrentWave;
+    }
+    static StatsModule* Castle() {
+        CastleController* castle = GameAccessVariable::Instance().CastleController.get();
+        return castle ? castle->StatsModule() : nullptr;
+    }
+    bool HomeShown() { return driver.CanTap(std::string(kHome) + "CastleContent/BtnBattle"); }
+    bool BattleViewShown() {
+        return driver.Find(std::string(kHome) + "CastleBottomWhenPlay")->activeInHierarchy() &&
+               !driver.Find(std::string(kHome) + "CastleContent")->activeInHierarchy();
+    }
+    // The banner plays for 2 s; the home screen comes back after it.
+    void AwaitHome() {
+        ASSERT_TRUE(StepUntil([&] { return HomeShown(); }, 60 * 10));
+    }
+    void LoseBattle() {
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (StatsModule* castle = Castle(); castle && castle->IsAlive())
+                    castle->TakeDMG(1e12f, Define::Elemental::None);
+                return gm().BattleState() == BattleState::Ready && !ends.empty();
+            },
+            600));
+    }
+};
+
+TEST_F(HomeUIGameTest, ABattleWonFromTheBattleButtonComesBackWithTheNextWaveAndItsGoldSaved) {
+    ASSERT_EQ(GD_Player::Instance().CurrentWave, 1);
+    EXPECT_FALSE(driver.Find(std::string(kHome) + "CastleBottom/BtnReplay")->activeSelf())
+        << "nothing to replay at wave 1";
+    ShortWave(1);
+    const int64_t goldBefore = StoredGold();
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    ASSERT_EQ(gm().BattleState(), BattleState::GoingOn);
+    EXPECT_TRUE(BattleViewShown());
+    EXPECT_TRUE(driver.Find(std::string(kHome) + "WaveBar")->activeInHierarchy());
+    EXPECT_FALSE(driver.Find(std::string(kHome) + "ElementalWrp")->activeInHierarchy());
+    {
+        DiskData::AnalyticEventCheckPointDAO checkPoints;
+        EXPECT_TRUE(checkPoints.HaveCheckPoint("start_wave_1")) << "the wave's start is recorded";
+    }
+
+    ASSERT_TRUE(WinBattle());
+    EXPECT_TRUE(BattleViewShown()) << "the battle view stays under the banner";
+    AwaitHome();
+    EXPECT_EQ(banners, std::vector<Status>{Status::Win});
+    EXPECT_FALSE(BattleViewShown());
+    EXPECT_FALSE(driver.Find(std::string(kHome) + "WaveBar")->activeInHierarchy());
+    EXPECT_EQ(GD_Player::Instance().CurrentWave, 2);
+    EXPECT_EQ(StoredWave(), 2);
+    EXPECT_GT(StoredGold(), goldBefore) << "the battle's gold is saved";
+    EXPECT_TRUE(driver.CanTap(std::string(kHome) + "CastleBottom/BtnReplay"))
+        << "wave 1 can be played again";
+}
+
+TEST_F(HomeUIGameTest, ReplayPlaysTheWaveBeforeAndDoesNotAdvance) {
+    ShortWave(1);
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    ASSERT_TRUE(WinBattle());
+    AwaitHome();
+    ends.clear();
+    ASSERT_EQ(GD_Player::Instance().CurrentWave, 2);
+    bool replay = false;
+    int32_t level = 0;
+    gm().OnBattleStart.Add([&](BattleMode, int32_t l, bool r) { level = l, replay = r; }, this);
+
+    Tap(std::string(kHome) + "CastleBottom/BtnReplay");
+    ASSERT_EQ(gm().BattleState(), BattleState::GoingOn);
+    EXPECT_EQ(level, 1);
+    EXPECT_TRUE(replay);
+    ASSERT_TRUE(WinBattle());
+    AwaitHome();
+    EXPECT_EQ(GD_Player::Instance().CurrentWave, 2);
+    EXPECT_EQ(StoredWave(), 2);
+    EXPECT_EQ(GD_MonsterWave::Instance().FindWave(3), nullptr) << "no next wave made";
+}
+
+TEST_F(HomeUIGameTest, ALossComesBackWithTheWaveUnchangedAndTheCastleFull) {
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    ASSERT_EQ(gm().BattleState(), BattleState::GoingOn);
+    HomeUI* screen = home();
+    StatsModule* castle = Castle();
+    ASSERT_NE(castle, nullptr);
+    const float full = castle->FullHP();
+    castle->TakeDMG(full * 0.25f, Define::Elemental::None);
+    EXPECT_NEAR(screen->castleHPBar->slider->value(), castle->HP(), 0.5f) << "the bar follows hits";
+    EXPECT_EQ(screen->txtCastleHP->text(), std::to_string(static_cast<int64_t>(castle->HP())));
+
+    LoseBattle();
+    EXPECT_EQ(ends, std::vector<Status>{Status::Lose});
+    const std::string atEnd = screen->txtCastleHP->text();
+    AwaitHome();
+    EXPECT_EQ(banners, std::vector<Status>{Status::Lose});
+    EXPECT_EQ(GD_Player::Instance().CurrentWave, 1);
+    EXPECT_EQ(StoredWave(), 1);
+    EXPECT_FLOAT_EQ(castle->HP(), full);
+    EXPECT_NEAR(screen->castleHPBar->slider->value(), full, 0.5f);
+    EXPECT_EQ(screen->txtCastleHP->text(), std::to_string(static_cast<int64_t>(full)));
+    EXPECT_NE(atEnd, screen->txtCastleHP->text());
+}
+
+TEST_F(HomeUIGameTest, TheBattleButtonWhileTheManagerIsNotReadyChangesNothing) {
+    for (int32_t wave : {1, 10}) {
+        SCOPED_TRACE(wave);
+        GD_Player::Instance().CurrentWave = wave;
+        gm().SetBattleState(BattleState::Ended);
+        driver.Tap(std::string(kHome) + "CastleContent/BtnBattle");
+        app.StepSeconds(0.3);
+        EXPECT_FALSE(driver.Exists(std::string(kPopup) + "PopupWaveSkip(Clone)"))
+            << "no skip is offered for a battle that cannot start";
+        EXPECT_TRUE(HomeShown());
+        EXPECT_FALSE(BattleViewShown());
+        EXPECT_EQ(gm().BattleState(), BattleState::Ended);
+        DiskData::AnalyticEventCheckPointDAO checkPoints;
+        EXPECT_FALSE(checkPoints.HaveCheckPoint("start_wave_" + std::to_string(wave)));
+        gm().SetBattleState(BattleState::Ready);
+        app.StepSeconds(0.3);
+    }
+}
+
+TEST_F(HomeUIGameTest, CastleHitsAfterTheEndDoNotMoveTheBar) {
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    HomeUI* screen = home();
+    StatsModule* castle = Castle();
+    gm().SetBattleState(BattleState::Ended);
+    const float before = screen->castleHPBar->slider->value();
+    castle->TakeDMG(castle->FullHP() * 0.5f, Define::Elemental::None);
+    EXPECT_FLOAT_EQ(screen->castleHPBar->slider->value(), before);
+    gm().SetBattleState(BattleState::GoingOn);
+    GiveUpFromThePausePopup();
+}
+
+TEST_F(HomeUIGameTest, TheFirstBattleThatOpensTownPlacesBuildsTheGoldMineAndTheStorage) {
+    GD_Building& town = GD_Building::Instance();
+    town.Buildings.clear();
+    town.TownPlacesUnlocked.clear();
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    // The level that opens the town's first places, reached in this battle.
+    int32_t level = 0;
+    for (const auto& row : DatabaseConfigManager::Instance().TownUnlockPlaceSO.Rows())
+        if (!row.TownPlaces.empty()) {
+            level = row.PlayerLevel;
+            break;
+        }
+    ASSERT_GT(level, 0);
+    GD_Player::Instance().Level = std::max(level, GD_Player::Instance().Level);
+    GiveUpFromThePausePopup();
+    app.StepFrames(5);
+    ASSERT_EQ(town.Buildings.size(), 2u);
+    EXPECT_EQ(town.Buildings[0].Id, 1);
+    EXPECT_EQ(town.Buildings[0].Place, 1000);
+    EXPECT_EQ(town.Buildings[1].Id, 5);
+    EXPECT_EQ(town.Buildings[1].Place, 1001);
+    EXPECT_TRUE(HomeShown());
+}
+
+TEST_F(HomeUIGameTest, AFailureAtTheBattlesEndIsLoggedAndTheHomeScreenStillComesBack) {
+    GD_Building& town = GD_Building::Instance();
+    town.Buildings.clear();
+    town.TownPlacesUnlocked.clear();
+    GD_Player::Instance().Level = 99;
+    // The gold mine's model cannot be made.
+    const std::string address =
+        DatabaseConfigManager::Instance().TownBuildingSO.GetById(1).PrfAddress;
+    engine::AssetRegistry::Current().RegisterPrefab(
+        address, [](engine::GameObject*) -> engine::GameObject* {
+            throw std::runtime_error("broken gold mine");
+        });
+    engine::LogCapture logs;
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    GiveUpFromThePausePopup();
+    app.StepFrames(5);
+    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, "broken gold mine"));
+    EXPECT_TRUE(HomeShown()) << "never stuck in the battle view";
+    EXPECT_FALSE(BattleViewShown());
+}
+
+TEST_F(HomeUIGameTest, PictureOfTheHomeScreenOfANewGame) {
+    // The loading overlay fades out first.
+    app.StepSeconds(1);
+    const engine::Rect battle = RectOf(std::string(kHome) + "CastleContent/BtnBattle");
+    const engine::Rect hp = RectOf(std::string(kHome) + "CastleHP");
+    EXPECT_GT(hp.yMin(), -0.5f);
+    EXPECT_LT(hp.yMax(), battle.yMin()) << "the castle's HP under the battle button";
+    auto* slots = driver.Get<CharacterSelection>(
+        "Game/CanvasCharacterSelection/WrpCharacterSelection/CharacterSelection(Clone)");
+    ASSERT_FALSE(slots->buttonSelections().empty());
+    const engine::Rect slot =
+        engine::RectTransform::Of(slots->buttonSelections().front().btnSelection->gameObject())
+            ->WorldRect();
+    SDL_Surface* rgba = Picture("home.png");
+    ASSERT_NE(rgba, nullptr);
+    ExpectColour(rgba, {battle.xMin() + 8, battle.yMin() + 8}, BattleWidgets::kBattleButton,
+                 "the battle button");
+    ExpectColour(rgba, {hp.xMax() - 6, hp.center().y}, BattleWidgets::kCastleHPBar,
+                 "a full castle HP bar");
+    ExpectColour(rgba, {slot.xMin() + 2, slot.center().y}, CharacterSelectButton::kIdle,
+                 "the ring of a castle place's slot");
+    SDL_FreeSurface(rgba);
+}
+
+TEST_F(HomeUIGameTest, PictureOfTheBattleViewStartedFromTheHomeScreen) {
+    Tap(std::string(kHome) + "CastleContent/BtnBattle");
+    ASSERT_EQ(gm().BattleState(), BattleState::GoingOn);
+    app.StepSeconds(0.5);
+    const engine::Rect battle = RectOf(std::string(kHome) + "CastleContent/BtnBattle");
+    const engine::Rect bar = RectOf(std::string(kHome) + "WaveBar");
+    const engine::Rect pause = RectOf(std::string(kHome) + "CastleBottomWhenPlay/BtnPauseGame");
+    const engine::Rect hp = RectOf(std::string(kHome) + "CastleHP");
+    SDL_Surface* rgba = Picture("battle.png");
+    ASSERT_NE(rgba, nullptr);
+    ExpectColour(rgba, {bar.xMin() + 6, bar.center().y}, BattleWidgets::kWaveBar, "the wave bar");
+    ExpectColour(rgba, {pause.xMin() + 8, pause.yMin() + 8}, BattleWidgets::kPauseButton,
+                 "the pause button");
+    ExpectColour(rgba, {hp.xMax() - 6, hp.center().y}, BattleWidgets::kCastleHPBar,
+                 "the castle HP bar");
+    // The battle button's place shows the battlefield now.
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) +
+                    (kHeight - 1 - static_cast<int>(battle.yMin() + 8)) * rgba->pitch +
+                    4 * static_cast<int>(battle.xMin() + 8);
+    const engine::Color red = BattleWidgets::kBattleButton;
+    EXPECT_GT(std::abs(p[0] / 255.0f - red.r) + std::abs(p[1] / 255.0f - red.g) +
+                  std::abs(p[2] / 255.0f - red.b),
+              0.15f)
+        << "no battle button in the battle view";
+    SDL_FreeSurface(rgba);
+}
+
+}  // namespace
+}  // namespace ramparion::app

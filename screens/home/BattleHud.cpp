@@ -38,6 +38,7 @@
 #include "screens/home/Shop.h"
 #include "screens/home/WorldMap.h"
 #include "state/GD_Inventory.h"
+#include "screens/settings/SettingsPrefabs.h"
 
 namespace ramparion {
 
@@ -301,6 +302,7 @@ void BattleHud::RegisterPrefabs(engine::AssetRegistry& registry) {
     BattleWidgets::RegisterPrefabs(registry);
     CharacterSelection::RegisterPrefabs(registry);
     ElementalDetails::RegisterPrefab(registry);
+    SettingsPrefabs::Register(registry);
 }
 
 void BattleHud::EnsurePopupShell(engine::AssetRegistry& registry) {

@@ -141,6 +141,8 @@ void BattleWidgets::BuildHomeWidgets(HomeUI& home, engine::GameObject* root,
     home.btnPlayerSkill = RefOf(skills);
     home.btnDiscord =
         RefOf(Button("BtnDiscord", content, {0, 0}, {110, 70}, {180, 80}, kHomeButton, "CHAT"));
+    home.btnSetting = RefOf(
+        Button("BtnSetting", content, {1, 1}, {-510, -90}, {180, 90}, kHomeButton, "SETTINGS"));
 
     auto* bottom = UiNodes::Stretched("CastleBottom", root)->gameObject();
     home.castleBottom = bottom;

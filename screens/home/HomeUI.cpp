@@ -24,6 +24,7 @@
 #include "screens/home/PopupDiscord.h"
 #include "screens/home/PopupPauseGame.h"
 #include "screens/home/Shop.h"
+#include "screens/settings/SettingPanel.h"
 #include "services/AppUpdateManager.h"
 #include "services/FirebaseManager.h"
 #include "services/UIService.h"
@@ -107,6 +108,7 @@ void HomeUI::WireButtons() {
     wire(btnPauseGame, &HomeUI::OnBtnPauseGameClick);
     wire(btnBattleSetting, &HomeUI::OnBtnBattleSettingClick);
     wire(btnDiscord, &HomeUI::OnBtnDiscordClick);
+    wire(btnSetting, &HomeUI::OnBtnSettingClick);
     wire(btnMap, &HomeUI::OnBtnMapClick);
     wire(btnPlayerSkill, &HomeUI::OnBtnPlayerSkillClick);
     wire(btnShop, &HomeUI::OnBtnShopClick);
@@ -207,6 +209,10 @@ PopupUICtrl* HomeUI::OnBtnBattleSettingClick() {
 
 PopupUICtrl* HomeUI::OnBtnDiscordClick() {
     return OpenOverlay(PopupDiscord::kAddress);
+}
+
+PopupUICtrl* HomeUI::OnBtnSettingClick() {
+    return OpenOverlay(SettingPanel::kAddress);
 }
 
 PopupUICtrl* HomeUI::OnBtnMapClick() {

@@ -63,6 +63,7 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Ref<engine::Button> btnPauseGame;
     engine::Ref<engine::Button> btnBattleSetting;
     engine::Ref<engine::Button> btnDiscord;
+    engine::Ref<engine::Button> btnSetting;
     engine::Ref<engine::Button> btnMap;
     engine::Ref<engine::Button> btnPlayerSkill;
     engine::Ref<engine::Button> btnShop;
@@ -117,6 +118,7 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     PopupUICtrl* OnBtnPauseGameClick();
     PopupUICtrl* OnBtnBattleSettingClick();
     PopupUICtrl* OnBtnDiscordClick();
+    PopupUICtrl* OnBtnSettingClick();
     // The screens behind these come with their own issues: until their contents are known the
     // buttons only show whether the feature is unlocked.
     PopupUICtrl* OnBtnMapClick();

@@ -26,6 +26,7 @@
 #include "screens/battlefield/AreaSkillPrefabs.h"
 #include "screens/battlefield/BattlefieldView.h"
 #include "screens/home/BattleHud.h"
+#include "screens/town/Storage.h"
 #include "screens/town/TownPrefabs.h"
 #include "services/AppLoading.h"
 #include "services/LoadingScene.h"
@@ -100,6 +101,8 @@ GamePreload& BuildGameScene() {
     preload->canvasHomeUI = home;
     preload->wrpCharacterSelection = wrapper;
     BattleHud::Install(root, *preload);
+    // The storage badge over the town, until the home screen holds it.
+    Storage::Install(root);
     return *preload;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Builders of the town's building templates, registered under the addresses of the town
 // building table: the gold mine with its workers, the storage, and the other buildings; and the
-// town's reward screens, the daily rewards and the leaderboard.
+// town's screens: the daily rewards, the leaderboard, the storage badge, the storage and gold-mine
+// screens and the build list with its rows and details.
 #include <string>
 
 #include "data/config/Define/Building.h"

@@ -132,7 +132,6 @@ engine::GameObject* StorageBuilding::Build(engine::GameObject* parent) {
     bar->SetActive(true);
     auto* barRect = engine::RectTransform::Of(bar);
     barRect->SetAnchoredPosition({0, 20});
-    bar->transform().SetLocalScale({1.8f, 1.8f, 1});
     screen->goldProgress = engine::Ref<ProgressBar2>(bar->GetComponent<ProgressBar2>());
 
     screen->btnCollect = engine::Ref<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(

@@ -19,6 +19,8 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/ResourceChanged.h"
 #include "framework/SingletonObserver.h"
+#include "framework/popups/MessageUI.h"
+#include "framework/popups/ReferencePopup.h"
 #include "framework/resources/ResourcePrefabs.h"
 #include "framework/resources/ResourceStatusUI.h"
 #include "screens/battlefield/BattlefieldView.h"
@@ -130,6 +132,23 @@ class TownScreenFixture : public ScreenPopupFixture {
         GD_Inventory::Instance().ChangeResouce(resource, amount, false);
     }
     static std::string Shell(const std::string& rest) { return std::string(kShell) + rest; }
+    // The text of the newest open short message, or empty.
+    static std::string LastMessage() {
+        const auto& popups = PopupManager::Instance().Popups();
+        for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+            if (auto* message = ReferencePopup::ContentOf<MessageUI>(*it))
+                return message->Message();
+        return {};
+    }
+    // Opens a screen by its popup address, as the town's place buttons do.
+    template <class T>
+    T* OpenScreen(const char* address) {
+        ReferencePopup::Show(address);
+        driver.StepSeconds(0.5);
+        Layout();
+        const auto& popups = PopupManager::Instance().Popups();
+        return popups.empty() ? nullptr : ReferencePopup::ContentOf<T>(popups.back());
+    }
     // The last message of each frame, as a counter shows it.
     struct Count {
         double at;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/config/DatabaseConfigManager.h"
+#include "data/config/Define/AssetKey.h"
 #include "data/config/Define/LocaleStringKey.h"
 #include "data/config/Define/Resource.h"
 #include "engine/assets/AssetRegistry.h"
@@ -21,6 +22,8 @@
 #include "state/GD_Player.h"
 
 namespace ramparion {
+
+static_assert(Define::AssetKey::PopupBuildingDetails == BuildingDetails::kAddress);
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "screens/town/ListBuilding.h"
 
 #include "data/config/DatabaseConfigManager.h"
+#include "data/config/Define/AssetKey.h"
 #include "data/config/Define/Building.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,8 @@
 #include "screens/town/BuildingDetails.h"
 
 namespace ramparion {
+
+static_assert(Define::AssetKey::PopupListBuildings == ListBuilding::kAddress);
 
 namespace {
 

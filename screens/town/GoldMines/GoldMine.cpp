@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/config/Define/AssetKey.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/popups/PopupPrefabs.h"
 #include "framework/popups/ReferencePopup.h"
@@ -14,6 +15,8 @@
 #include "state/GD_Inventory.h"
 
 namespace ramparion::GoldMines {
+
+static_assert(Define::AssetKey::PopupGoldMine == GoldMine::kAddress);
 
 void GoldMine::Start() {
     if (started_) return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/config/Define/AssetKey.h"
 #include "data/config/Define/LocaleStringKey.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Application.h"
@@ -21,6 +22,8 @@
 #include "state/GD_StorageBuilding.h"
 
 namespace ramparion::Storages {
+
+static_assert(Define::AssetKey::PopupBuildingStorage == StorageBuilding::kAddress);
 
 void StorageBuilding::Start() {
     if (started_) return;

@@ -76,6 +76,7 @@ TEST_P(StorageCollect, CreditsAndEmptiesAtTheTakeThenCountsUpInSteps) {
     EXPECT_EQ(StoredGold(), 0);
     EXPECT_EQ(counter->Amount(), kOwned);
     EXPECT_EQ(badge->goldStorage->Amount(), 0);
+    EXPECT_TRUE(driver.Exists(Shell("PopupVisualRewardFx(Clone)"))) << "the gold flies";
     driver.StepSeconds(1.6);
 
     const std::vector<Count> shown = Shown();

@@ -147,7 +147,9 @@ class TownScreenFixture : public ScreenPopupFixture {
         driver.StepSeconds(0.5);
         Layout();
         const auto& popups = PopupManager::Instance().Popups();
-        return popups.empty() ? nullptr : ReferencePopup::ContentOf<T>(popups.back());
+        for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+            if (T* content = ReferencePopup::ContentOf<T>(*it)) return content;
+        return nullptr;
     }
     // The last message of each frame, as a counter shows it.
     struct Count {

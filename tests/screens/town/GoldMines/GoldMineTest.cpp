@@ -7,7 +7,11 @@
 
 #include "../TownScreenFixture.h"
 #include "data/storage/records/GoldMine.h"
+#include "engine/platform/Paths.h"
+#include "framework/tutorial/TutorialFocusButtonBuilder.h"
+#include "framework/tutorial/TutorialManager.h"
 #include "screens/town/GoldMines/Worker.h"
+#include "state/GD_Tutorial.h"
 
 namespace ramparion {
 namespace {
@@ -69,6 +73,47 @@ TEST_F(GoldMineScreenTest, TooLittleGoldShowsTheMessageAndChangesNothing) {
     EXPECT_EQ(LastMessage(), "You don't have enough Gold");
     EXPECT_EQ(Owned(kGold), 99);
     EXPECT_EQ(SavedLevel(), 1);
+}
+
+// The gold-mine tutorial up to its last step: the town button and the mine's place button have
+// been touched, so opening the screen spotlights the level-up button, and touching it upgrades.
+TEST_F(GoldMineScreenTest, TheTutorialsLastStepSpotlightsTheLevelUpButton) {
+    const auto config = engine::AssetsDir() / "config";
+    tables->TutorialSO.LoadFromFile(config / "TutorialSO.json");
+    tables->TutorialStepSO.LoadFromFile(config / "TutorialStepSO.json");
+    tables->TownUnlockPlaceSO.LoadFromFile(config / "TownUnlockPlaceSO.json");
+    GD_Tutorial::Instance().LoadFromDb();
+    PlaceTown(false);
+    Give(kGold, 100);
+    TutorialManager& tutorials = TutorialManager::Instance();
+    for (auto step : {TutorialStepEnum::UpgradeGoldMine_ClickToTown,
+                      TutorialStepEnum::UpgradeGoldMine_ClickToGoldMine}) {
+        ASSERT_TRUE(tutorials.CheckStepIsValid(step)) << static_cast<int>(step);
+        engine::Button* target = badge->btnCollect.get();
+        tutorials.AddStepToQueue(step, [target](int32_t tutorialId, int32_t stepId) {
+            auto builder = std::make_shared<TutorialFocusButtonBuilder>();
+            builder->SetTutorial(tutorialId, stepId).SetButton(target);
+            return builder;
+        });
+        driver.StepSeconds(0.5);
+        Layout();
+        driver.TapAt(driver.CenterOf(target->gameObject()));
+        driver.StepSeconds(0.5);
+        CloseAll();
+    }
+    ASSERT_TRUE(tutorials.CheckStepIsValid(TutorialStepEnum::UpgradeGoldMine_ClickToUpgrade));
+    GoldMines::GoldMine* screen = Open();
+    ASSERT_TRUE(screen);
+    driver.StepSeconds(0.5);
+    Layout();
+    ASSERT_TRUE(tutorials.CurrentStep().has_value());
+    EXPECT_EQ(tutorials.CurrentStep()->StepId,
+              static_cast<int32_t>(TutorialStepEnum::UpgradeGoldMine_ClickToUpgrade));
+    driver.TapAt(driver.CenterOf(screen->btnGoldMineLevelUp->gameObject()));
+    driver.StepSeconds(0.5);
+    EXPECT_EQ(GD_GoldMine::Instance().GoldMineLevel, 2) << "the touch reaches the button";
+    const int32_t tutorial = tables->TutorialStepSO.GetById(14).TutorialId;
+    EXPECT_TRUE(GD_Tutorial::Instance().Tutorials.at(tutorial).Steps.at(14).IsCompleted);
 }
 
 TEST_F(GoldMineScreenTest, AWorkerTileShowsItsLockOrItsResourceAndReportsItsIndex) {

@@ -9,12 +9,15 @@
 #include "engine/ui/CanvasSystem.h"
 #include "framework/ResourceChanged.h"
 #include "framework/SingletonObserver.h"
+#include "framework/popups/PopupUIAnimation_Fade.h"
 #include "framework/popups/PopupUIAnimation_None.h"
 #include "framework/popups/PopupUIBuilder.h"
+#include "framework/popups/ReferencePopup.h"
 #include "framework/popups/VisualRewardFx.h"
 #include "framework/resources/ResourceStatusUI.h"
 #include "screens/town/StorageBuilding.h"
 #include "screens/town/TownScreenHelper.h"
+#include "services/PopupWatchAdGetMore.h"
 #include "state/GD_Inventory.h"
 #include "state/GD_StorageBuilding.h"
 
@@ -74,6 +77,23 @@ void GoldCollection::ShowCounter() const {
     const int64_t owned = GD_Inventory::Instance().GetResource(kGold).Amount;
     SingletonObserver<ResourceChanged>::Instance().Notify(
         ResourceChanged(kGold, std::max<int64_t>(0, owned - pending_)));
+}
+
+PopupWatchAdGetMore* GoldCollection::OpenOffer(engine::Component& owner,
+                                               std::function<void(float)> onTake) {
+    const int64_t gold = GD_StorageBuilding::Instance().GoldInStorage();
+    if (gold <= 0) return nullptr;
+    auto* offer = ReferencePopup::ContentOf<PopupWatchAdGetMore>(ReferencePopup::Show(
+        PopupWatchAdGetMore::kAddress, std::make_shared<PopupUIAnimation_Fade>()));
+    if (!offer) return nullptr;
+    offer->Init(kGold, gold, 2);
+    engine::Ref<engine::Component> alive(&owner);
+    offer->OnTakeEvent.Add(
+        [alive, onTake = std::move(onTake)](float multiplier) {
+            if (alive) onTake(multiplier);
+        },
+        &owner);
+    return offer;
 }
 
 Gameplay::Building::StorageBuilding* GoldCollection::SceneStorage() {

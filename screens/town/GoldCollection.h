@@ -4,7 +4,9 @@
 // nothing and pays nothing twice; the gold counters then count up to the new amount in steps on
 // real time, which only animates.
 #include <cstdint>
+#include <functional>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
 #include "framework/Singleton.h"
@@ -14,6 +16,7 @@ namespace ramparion {
 namespace Gameplay::Building {
 class StorageBuilding;
 }
+class PopupWatchAdGetMore;
 
 class GoldCollection : public Singleton<GoldCollection> {
     friend Singleton<GoldCollection>;
@@ -35,6 +38,10 @@ class GoldCollection : public Singleton<GoldCollection> {
     engine::Task<void> CollectGoldIntoInventory(float delayTimeSeconds, float timeInSeconds,
                                                 int64_t amount);
 
+    // Opens the collect offer for the stored gold (take it, or twice as much after an ad) and
+    // calls `onTake` with the multiplier while `owner` still exists; null for an empty storage.
+    static PopupWatchAdGetMore* OpenOffer(engine::Component& owner,
+                                          std::function<void(float)> onTake);
     // The scene's single storage on the town map, or null.
     static Gameplay::Building::StorageBuilding* SceneStorage();
     // Where collected gold flies to: the icon of the first gold counter on screen, else the top

@@ -1,7 +1,5 @@
 #include "screens/town/Storage.h"
 
-#include <memory>
-
 #include "engine/anim/TweenHandle.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetRegistry.h"
@@ -11,8 +9,6 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/buttons/ButtonPrefabs.h"
 #include "framework/buttons/KlButton.h"
-#include "framework/popups/PopupUIAnimation_Fade.h"
-#include "framework/popups/PopupUIBuilder.h"
 #include "framework/resources/ResourcePrefabs.h"
 #include "framework/ui/UiNodes.h"
 #include "screens/battlefield/BattlefieldView.h"
@@ -116,23 +112,9 @@ void Storage::AnimAddResource(Define::Resource resource, int64_t amount) {
 }
 
 void Storage::OnBtnCollectClick() {
-    const int64_t gold = GD_StorageBuilding::Instance().GoldInStorage();
-    if (gold <= 0 || popupWatchAdGetMore) return;
-    PopupUICtrl* popup = PopupUIBuilder()
-                             .SetContentAddress(PopupWatchAdGetMore::kAddress)
-                             .SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay)
-                             .SetAnimationCtrl(std::make_shared<PopupUIAnimation_Fade>())
-                             .Show();
-    auto* offer = popup ? popup->ContentGO()->GetComponent<PopupWatchAdGetMore>() : nullptr;
-    if (!offer) return;
-    popupWatchAdGetMore = engine::Ref<PopupWatchAdGetMore>(offer);
-    offer->Init(static_cast<int32_t>(Define::Resource::Gold), gold, 2);
-    engine::Ref<Storage> self(this);
-    offer->OnTakeEvent.Add(
-        [self](float multiplier) {
-            if (self) self->OnTake(multiplier);
-        },
-        this);
+    if (popupWatchAdGetMore) return;
+    popupWatchAdGetMore = engine::Ref<PopupWatchAdGetMore>(
+        GoldCollection::OpenOffer(*this, [this](float multiplier) { OnTake(multiplier); }));
 }
 
 void Storage::OnTake(float multiplier) {

@@ -95,19 +95,9 @@ void StorageBuilding::OnBtnCapacityLevelUpClick() {
 }
 
 void StorageBuilding::OnBtnCollectClick() {
-    const int64_t gold = GD_StorageBuilding::Instance().GoldInStorage();
-    if (gold <= 0 || popupWatchAdGetMore) return;
-    PopupUICtrl* popup = ReferencePopup::Show(PopupWatchAdGetMore::kAddress);
-    auto* offer = popup ? popup->ContentGO()->GetComponent<PopupWatchAdGetMore>() : nullptr;
-    if (!offer) return;
-    popupWatchAdGetMore = engine::Ref<PopupWatchAdGetMore>(offer);
-    offer->Init(static_cast<int32_t>(Define::Resource::Gold), gold, 2);
-    engine::Ref<StorageBuilding> self(this);
-    offer->OnTakeEvent.Add(
-        [self](float multiplier) {
-            if (self) self->OnTake(multiplier);
-        },
-        this);
+    if (popupWatchAdGetMore) return;
+    popupWatchAdGetMore = engine::Ref<PopupWatchAdGetMore>(
+        GoldCollection::OpenOffer(*this, [this](float multiplier) { OnTake(multiplier); }));
 }
 
 void StorageBuilding::OnTake(float multiplier) {

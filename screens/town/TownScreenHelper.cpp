@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/localization/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/ResourceChanged.h"
+#include "framework/SingletonObserver.h"
 #include "framework/buttons/ButtonPrefabs.h"
 #include "framework/buttons/KlButton.h"
 #include "framework/popups/MessagePopupBuilder.h"
@@ -46,7 +48,12 @@ bool TownScreenHelper::PayTogether(const std::function<void()>& purchase,
         return true;
     } catch (const std::exception& e) {
         engine::Log::Error("Cannot save the purchase: {}", e.what());
-        GD_Inventory::Instance().LoadFromDb();
+        GD_Inventory& inventory = GD_Inventory::Instance();
+        inventory.LoadFromDb();
+        // The counters were told of the change before the save failed.
+        for (const auto& [id, resource] : inventory.OwnedResources)
+            SingletonObserver<ResourceChanged>::Instance().Notify(
+                ResourceChanged(id, resource.Amount));
         if (reload) reload();
         return false;
     }

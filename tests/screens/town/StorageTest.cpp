@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TownScreenFixture.h"
+#include "engine/core/LogCapture.h"
 #include "screens/town/GoldCollection.h"
 #include "state/GD_Inventory.h"
 
@@ -111,6 +112,30 @@ TEST_F(StorageBadgeTest, AmountsPastSingleFloatPrecisionArriveWhole) {
     EXPECT_EQ(Owned(kGold), 16777217);
     EXPECT_EQ(SavedGold(), 16777217);
     EXPECT_EQ(counter->Amount(), 16777217);
+}
+
+// The storage's record is gone, so emptying it fails inside the take's transaction: the credit
+// written before it is rolled back too, and memory goes back to the save.
+TEST_F(StorageBadgeTest, ATakeWhoseSaveFailsCreditsNothingAndKeepsTheGoldStored) {
+    Give(kGold, 40);
+    PlaceTown(false);
+    Store(10);
+    {
+        Database db = Db();
+        db.Write([&] {
+            for (const auto& row : db.All<DiskData::StorageBuilding>()) db.Remove(row);
+        });
+    }
+    OpenOffer();
+    engine::LogCapture log;
+    Take(false);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot save the purchase"));
+    EXPECT_EQ(SavedGold(), 40);
+    EXPECT_EQ(Owned(kGold), 40);
+    EXPECT_EQ(StoredGold(), 10);
+    driver.StepSeconds(1.6);
+    EXPECT_EQ(Owned(kGold), 40);
+    EXPECT_EQ(counter->Amount(), 40);
 }
 
 TEST_F(StorageBadgeTest, AnEmptyStorageOffersNothing) {

@@ -121,7 +121,11 @@ class TownScreenFixture : public ScreenPopupFixture {
         Layout();
     }
     static int64_t StoredGold() { return GD_StorageBuilding::Instance().GoldInStorage(); }
-    static void Store(int64_t gold) { GD_StorageBuilding::Instance().IncreaseGoldStorage(gold); }
+    // Into the storage and saved, as the storage's periodic save leaves it.
+    static void Store(int64_t gold) {
+        GD_StorageBuilding::Instance().IncreaseGoldStorage(gold);
+        GD_StorageBuilding::Instance().SaveResourceStorage();
+    }
     int64_t SavedGold() {
         for (const auto& row : Stored<DiskData::Inventory>())
             if (row->ResourceId == kGold) return row->Amount;

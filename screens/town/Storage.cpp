@@ -33,12 +33,18 @@ void Storage::Start() {
 }
 
 void Storage::Init() {
-    if (inited_) return;
+    if (inited_ || !GoldCollection::SceneStorage()) return;
+    inited_ = true;
+    if (btnCollect) btnCollect->onClick().Add([this] { OnBtnCollectClick(); }, this);
+    FollowStorage();
+}
+
+void Storage::FollowStorage() {
+    if (storage_) return;
     Gameplay::Building::StorageBuilding* storage = GoldCollection::SceneStorage();
     if (!storage) return;
-    inited_ = true;
+    // A new load of the town replaces the storage object; the badge follows the new one.
     storage_ = engine::Ref<Gameplay::Building::StorageBuilding>(storage);
-    if (btnCollect) btnCollect->onClick().Add([this] { OnBtnCollectClick(); }, this);
     storage->OnResourceChanged.Add(
         [this](Define::Resource resource, int64_t amount) {
             OnResourceInStorageChanged(resource, amount);
@@ -130,6 +136,7 @@ void Storage::OnTake(float multiplier) {
 
 void Storage::LateUpdate() {
     if (followsTownView) FollowTownView();
+    if (inited_) FollowStorage();
     Gameplay::Building::StorageBuilding* storage = storage_.get();
     if (!storage) storage = GoldCollection::SceneStorage();
     if (storage && IsShown())

@@ -64,6 +64,7 @@ class Storage : public engine::Component {
   private:
     void OnTake(float multiplier);
     void FollowTownView();
+    void FollowStorage();
 
     engine::Ref<Gameplay::Building::StorageBuilding> storage_;
     engine::Ref<BattlefieldView> view_;

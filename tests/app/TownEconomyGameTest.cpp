@@ -48,6 +48,9 @@ class TownEconomyGameTest : public ::testing::Test {
         town.AddBuilding(GD_Building::kStorageId, GD_Building::kStoragePlace);
         GD_GoldMine::Instance().UnlockGoldMine();
         GD_StorageBuilding::Instance().UnlockStorageBuilding();
+        LoadTheTown();
+    }
+    void LoadTheTown() {
         auto load = runner.gameManager().TownBuildingManager()->LoadToMap();
         for (int i = 0; i < 600 && !load.IsCompletedSuccessfully(); ++i) app.Step();
         ASSERT_TRUE(load.IsCompletedSuccessfully());
@@ -90,6 +93,14 @@ TEST_F(TownEconomyGameTest, TheBadgeOverTheStorageCollectsIntoTheSavedInventory)
     EXPECT_EQ(GD_StorageBuilding::Instance().GoldInStorage(), 0);
     app.StepSeconds(2);
     EXPECT_EQ(GD_Inventory::Instance().GetResource(kGold).Amount, owned + stored);
+
+    // A new load of the town replaces the storage object: the badge follows the new one.
+    LoadTheTown();
+    app.StepSeconds(3);
+    auto* badge = app.world().FindFirst<Storage>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_GT(GD_StorageBuilding::Instance().GoldInStorage(), 0);
+    EXPECT_EQ(badge->goldStorage->Amount(), GD_StorageBuilding::Instance().GoldInStorage());
 }
 
 }  // namespace

@@ -37,8 +37,8 @@
 #include "screens/home/PopupStarterPack.h"
 #include "screens/home/Shop.h"
 #include "screens/home/WorldMap.h"
-#include "state/GD_Inventory.h"
 #include "screens/settings/SettingsPrefabs.h"
+#include "state/GD_Inventory.h"
 
 namespace ramparion {
 

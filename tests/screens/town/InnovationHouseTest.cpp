@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/platform/Paths.h"
-#include "screens/town/FeatureNodeDetails.h"
 #include "screens/town/BuildingScreenFixture.h"
+#include "screens/town/FeatureNodeDetails.h"
 #include "state/GD_InnovationHouse.h"
 
 namespace ramparion {

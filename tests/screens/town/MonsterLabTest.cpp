@@ -6,9 +6,9 @@
 #include <string>
 
 #include "data/storage/records/MonsterLab.h"
+#include "screens/town/BuildingScreenFixture.h"
 #include "screens/town/MonsterDetails.h"
 #include "screens/town/MonsterUI.h"
-#include "screens/town/BuildingScreenFixture.h"
 #include "state/GD_MonsterLab.h"
 
 namespace ramparion {

@@ -240,7 +240,7 @@ engine::GameObject* BattleHud::BuildHomeUI(engine::GameObject* parent) {
             ->GetComponent<CastleDefenseUnitUpgradePanel>());
     // The shop and the counters whose add-more buttons lead to it.
     home->btnShop = RefOf<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(
-        "BtnShop", content, {1, 1}, {-710, -90}, {180, 90}, {0.55f, 0.35f, 0.8f, 1}, "SHOP"));
+        "BtnShop", content, {1, 1}, {-110, -200}, {180, 90}, {0.55f, 0.35f, 0.8f, 1}, "SHOP"));
     float x = -130;
     for (Define::Resource resource : {Define::Resource::Gold, Define::Resource::Diamond}) {
         engine::GameObject* counter = engine::AssetRegistry::Current().Instantiate(

@@ -109,22 +109,7 @@ engine::GameObject* PopupAdsChain::Build(engine::GameObject* parent) {
     auto* panel = PopupPrefabs::FramedPanel(root, {960, 960});
     auto* title = UiNodes::Node("Title", panel, {0.5f, 1}, {0, -50}, {800, 60});
     UiNodes::Label("Text", title->gameObject(), "ADS CHAIN", 42, PopupPrefabs::kPanelEdge);
-    auto* view = UiNodes::Node("ScrollView", panel, {0.5f, 0.5f}, {0, -20}, {900, 800});
-    view->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-    view->gameObject()->AddComponent<engine::RectMask2D>();
-    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->SetHorizontal(false);
-    auto* content = UiNodes::Node("Content", view->gameObject(), {0.5f, 1}, {0, 0}, {900, 800});
-    content->SetPivot({0.5f, 1});
-    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(14);
-    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    column->SetChildControlSize(false, false);
-    column->SetChildForceExpand(false, false);
-    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetViewport(view);
-    scroll->SetContent(content);
+    auto* scroll = UiNodes::VerticalScrollList(panel, {0, -20}, {900, 800}, 14);
     popup->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
     popup->prfAdsChainRow =
         std::make_shared<engine::Prefab>("AdsChainRow.prefab", &AdsChainRow::Build);

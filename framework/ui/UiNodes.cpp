@@ -1,8 +1,12 @@
 #include "framework/ui/UiNodes.h"
 
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace ramparion {
 
@@ -44,6 +48,28 @@ engine::Text* UiNodes::Label(const std::string& name, engine::GameObject* parent
     label->SetAlignment(alignment);
     label->SetRaycastTarget(false);
     return label;
+}
+
+engine::ScrollRect* UiNodes::VerticalScrollList(engine::GameObject* parent,
+                                                engine::Vector2 position, engine::Vector2 size,
+                                                float spacing) {
+    auto* view = Node("ScrollView", parent, {0.5f, 0.5f}, position, size);
+    view->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
+    view->gameObject()->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    auto* content = Node("Content", view->gameObject(), {0.5f, 1}, {0, 0}, size);
+    content->SetPivot({0.5f, 1});
+    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->SetSpacing(spacing);
+    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    column->SetChildControlSize(false, false);
+    column->SetChildForceExpand(false, false);
+    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    scroll->SetViewport(view);
+    scroll->SetContent(content);
+    return scroll;
 }
 
 }  // namespace ramparion

@@ -10,6 +10,7 @@
 namespace engine {
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -31,6 +32,11 @@ class UiNodes {
     static engine::Text* Label(const std::string& name, engine::GameObject* parent,
                                const std::string& text, float fontSize, engine::Color color,
                                engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+    // "ScrollView": a clipped view scrolling up and down over its "Content", a column of rows
+    // (each keeping its own size) centred at the top and growing with them.
+    static engine::ScrollRect* VerticalScrollList(engine::GameObject* parent,
+                                                  engine::Vector2 position, engine::Vector2 size,
+                                                  float spacing);
 };
 
 }  // namespace ramparion

@@ -127,22 +127,8 @@ engine::GameObject* ListCharacter::Build(engine::GameObject* parent) {
     auto* title = UiNodes::Node("Header", panel, {0.5f, 1}, {0, -50}, {800, 60});
     list->txtHeader = engine::Ref<engine::Text>(UiNodes::Label(
         "TxtHeader", title->gameObject(), "Characters", 44, PopupPrefabs::kPanelEdge));
-    auto* view = UiNodes::Node("ScrollView", panel, {0.5f, 0.5f}, {0, -40}, {1440, 840});
-    view->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-    view->gameObject()->AddComponent<engine::RectMask2D>();
-    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->SetHorizontal(false);
-    auto* content = UiNodes::Node("Content", view->gameObject(), {0.5f, 1}, {0, 0}, {1440, 840});
-    content->SetPivot({0.5f, 1});
-    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(12);
-    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    column->SetChildControlSize(false, false);
-    column->SetChildForceExpand(false, false);
-    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetViewport(view);
-    scroll->SetContent(content);
+    auto* scroll = UiNodes::VerticalScrollList(panel, {0, -40}, {1440, 840}, 12);
+    auto* content = scroll->content();
     list->scrollView = engine::Ref<engine::ScrollRect>(scroll);
     list->characterRowContent = engine::Ref<engine::GameObject>(content->gameObject());
     ReferencePopup::AddCloseButton(panel);

@@ -177,22 +177,8 @@ engine::GameObject* SettingsPrefabs::BuildPopupChooseLang(engine::GameObject* pa
     auto* panel = PopupPrefabs::FramedPanel(root, {640, 640});
     Label("Title", panel, {0.5f, 1}, {0, -55}, {560, 60}, "Choose your language", 38,
           PopupPrefabs::kPanelEdge);
-    auto* view = UiNodes::Node("ScrollView", panel, {0.5f, 0.5f}, {0, -40}, {560, 460});
-    view->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0});
-    view->gameObject()->AddComponent<engine::RectMask2D>();
-    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->SetHorizontal(false);
-    auto* content = UiNodes::Node("Content", view->gameObject(), {0.5f, 1}, {0, 0}, {560, 460});
-    content->SetPivot({0.5f, 1});
-    auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(16);
-    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
-    column->SetChildControlSize(false, false);
-    column->SetChildForceExpand(false, false);
-    content->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
-        engine::ContentSizeFitter::FitMode::PreferredSize);
-    scroll->SetViewport(view);
-    scroll->SetContent(content);
+    auto* scroll = UiNodes::VerticalScrollList(panel, {0, -40}, {560, 460}, 16);
+    auto* content = scroll->content();
     for (const engine::Locale& locale : engine::Localization::Current().availableLocales())
         ButtonPrefabs::MakeButton<KlButton>("Lang_" + locale.code(), content->gameObject(),
                                             {0.5f, 1}, {0, 0}, {480, 80}, kButton,

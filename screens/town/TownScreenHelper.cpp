@@ -16,6 +16,7 @@
 #include "framework/popups/MessagePopupBuilder.h"
 #include "framework/resources/ResourcePrefabs.h"
 #include "framework/ui/UiNodes.h"
+#include "screens/town/TownPurchase.h"
 #include "state/GD_Inventory.h"
 
 namespace ramparion {
@@ -43,20 +44,7 @@ void TownScreenHelper::ShowMessage(std::string_view key) {
 
 bool TownScreenHelper::PayTogether(const std::function<void()>& purchase,
                                    const std::function<void()>& reload) {
-    try {
-        DiskData::DbHelper::WriteTogether(purchase);
-        return true;
-    } catch (const std::exception& e) {
-        engine::Log::Error("Cannot save the purchase: {}", e.what());
-        GD_Inventory& inventory = GD_Inventory::Instance();
-        inventory.LoadFromDb();
-        // The counters were told of the change before the save failed.
-        for (const auto& [id, resource] : inventory.OwnedResources)
-            SingletonObserver<ResourceChanged>::Instance().Notify(
-                ResourceChanged(id, resource.Amount));
-        if (reload) reload();
-        return false;
-    }
+    return TownPurchase::Run("The purchase", purchase, reload);
 }
 
 TownScreenHelper::LevelUp TownScreenHelper::BuildLevelUp(engine::GameObject* panel,

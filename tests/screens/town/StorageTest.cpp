@@ -129,7 +129,7 @@ TEST_F(StorageBadgeTest, ATakeWhoseSaveFailsCreditsNothingAndKeepsTheGoldStored)
     OpenOffer();
     engine::LogCapture log;
     Take(false);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Cannot save the purchase"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "The purchase was not stored"));
     EXPECT_EQ(SavedGold(), 40);
     EXPECT_EQ(Owned(kGold), 40);
     EXPECT_EQ(StoredGold(), 10);

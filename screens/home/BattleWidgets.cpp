@@ -150,12 +150,21 @@ void BattleWidgets::BuildHomeWidgets(HomeUI& home, engine::GameObject* root,
     home.elementalWrp =
         UiNodes::Node("ElementalWrp", root, {0, 0.5f}, {90, 0}, {140, 520})->gameObject();
 
-    engine::Button* town =
-        Button("BtnSwitchTownNCastle", root, {0, 0}, {110, 180}, {180, 90}, kHomeButton, "TOWN");
-    // The town/castle switch itself comes with the town screen.
-    town->SetInteractable(false);
-    Gate<TownFeatureUnlock>(town->gameObject());
-    home.btnSwitchTownNCastle = RefOf(town);
+    // The town panel waits beside the castle's; the switch slides one out and the other in.
+    auto* town = UiNodes::Stretched("ContentTown", root)->gameObject();
+    home.contentTown = town;
+    LabelAt("Title", town, {0.5f, 1}, {0, -140}, {600, 80}, "TOWN", 56, Color::white());
+    // Over the town itself: the storage's badge goes here.
+    auto* overlay = UiNodes::Stretched("WrpTown", root)->gameObject();
+    overlay->SetActive(false);
+    home.wrpTown = overlay;
+
+    engine::Text* caption = nullptr;
+    engine::Button* toTown = ButtonPrefabs::MakeButton<KlButton>(
+        "BtnSwitchTownNCastle", root, {0, 0}, {110, 180}, {180, 90}, kHomeButton, "TOWN", &caption);
+    Gate<TownFeatureUnlock>(toTown->gameObject());
+    home.btnSwitchTownNCastle = RefOf(toTown);
+    home.txtSwitchTownNCastle = RefOf(caption);
 
     home.btnPauseGame = RefOf(
         Button("BtnPauseGame", battlePanel, {1, 1}, {-80, -70}, {110, 100}, kPauseButton, "II"));

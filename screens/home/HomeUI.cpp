@@ -8,11 +8,13 @@
 #include "data/config/GameConfig.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Application.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/popups/PopupUIAnimation_None.h"
 #include "framework/popups/PopupUIBuilder.h"
 #include "framework/popups/ReferencePopup.h"
 #include "framework/tutorial/TutorialStepEnum.h"
+#include "screens/battlefield/BattlefieldView.h"
 #include "screens/home/BattleFollow.h"
 #include "screens/home/BattleResult.h"
 #include "screens/home/BattleSetting.h"
@@ -24,6 +26,7 @@
 #include "screens/home/PopupDiscord.h"
 #include "screens/home/PopupPauseGame.h"
 #include "screens/home/Shop.h"
+#include "screens/town/TownSelection.h"
 #include "services/AppUpdateManager.h"
 #include "services/FirebaseManager.h"
 #include "services/UIService.h"
@@ -50,6 +53,11 @@ PopupUICtrl* OpenOverlay(const char* address) {
 
 void HomeUI::Init() {
     CharacterSelection = FirstInScene<ramparion::CharacterSelection>();
+    townSelection = FirstInScene<TownSelection>();
+    battlefieldView = FirstInScene<BattlefieldView>();
+    SetGUIFocusCastleOrTown(true, 0);
+    if (engine::Text* caption = txtSwitchTownNCastle.get())
+        caption->SetText(engine::Localization::Current().GetLocalizedString("Town"));
     WireButtons();
     InitUpgrades();
     InitCastleHP();
@@ -110,6 +118,7 @@ void HomeUI::WireButtons() {
     wire(btnMap, &HomeUI::OnBtnMapClick);
     wire(btnPlayerSkill, &HomeUI::OnBtnPlayerSkillClick);
     wire(btnShop, &HomeUI::OnBtnShopClick);
+    wire(btnSwitchTownNCastle, &HomeUI::OnBtnSwitchTownNCastleClick);
     for (ResourceStatusUI* counter : {goldStatus.get(), diamondStatus.get()})
         if (counter)
             counter->OnBtnAddMoreClick.Add([this](int32_t id) { OnBtnAddMoreResourceClick(id); },
@@ -171,10 +180,12 @@ engine::Button* HomeUI::GetButtonForTutorial(int32_t, int32_t stepId) {
             return engine::AssetRegistry::Current().IsKnown(kPlayerSkillAddress)
                        ? btnPlayerSkill.get()
                        : nullptr;
+        case TutorialStepEnum::UpgradeGoldMine_ClickToTown:
+        case TutorialStepEnum::ShowTownBuilding_ClickToTown:
+            return btnSwitchTownNCastle.get();
         case TutorialStepEnum::EnterWorldMap_ClickToButtonWorldMap:
             return btnMap.get();
         default:
-            // The town steps wait for the town switch.
             return nullptr;
     }
 }

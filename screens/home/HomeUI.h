@@ -29,6 +29,8 @@ class Random;
 namespace ramparion {
 
 class BattleResult;
+class BattlefieldView;
+class TownSelection;
 class CastleController;
 class CharacterSelection;
 class GameManager;
@@ -60,6 +62,10 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Ref<engine::GameObject> elementalWrp;
     engine::Ref<engine::GameObject> castleBottomWhenPlay;
     engine::Ref<engine::Button> btnSwitchTownNCastle;
+    engine::Ref<engine::Text> txtSwitchTownNCastle;
+    // The town panel beside the castle's (castleContent), and the overlay over the town itself.
+    engine::Ref<engine::GameObject> contentTown;
+    engine::Ref<engine::GameObject> wrpTown;
     engine::Ref<engine::Button> btnPauseGame;
     engine::Ref<engine::Button> btnBattleSetting;
     engine::Ref<engine::Button> btnDiscord;
@@ -72,6 +78,10 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Ref<CastleDefenseUnitUpgradePanel> castleDefenseUnitUpgradePanel;
     // Found in the scene by Init.
     engine::Ref<ramparion::CharacterSelection> CharacterSelection;
+    engine::Ref<ramparion::TownSelection> townSelection;
+    engine::Ref<BattlefieldView> battlefieldView;
+
+    static constexpr float kSwitchSeconds = 0.35f;
 
     IBossHPBar* bossHPBar() const override { return bossBar.get(); }
 
@@ -107,10 +117,6 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     // The open dynamic-ads offer, null when none is open.
     PopupUICtrl* PopupDynamicAds() const { return popupDynamicAds_.get(); }
 
-    // Queues the first home tutorial step that may start now and whose button is on the screen.
-    bool CheckShowTutorial();
-    engine::Button* GetButtonForTutorial(int32_t tutorialId, int32_t stepId) override;
-
     // The battle going on was started by auto mode after the last one's banner.
     bool BattleStartedByAutoMode() const;
 
@@ -131,6 +137,16 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     // The shop on the tab of the counter's resource.
     PopupUICtrl* OnBtnAddMoreResourceClick(int32_t resourceId);
 
+    // --- the castle/town switch ---
+    // The castle panel or the town panel slides in over `timeAnim` seconds.
+    void SetGUIFocusCastleOrTown(bool focusCastle, float timeAnim);
+    // From the castle view to the town's or back; the click blocker stays up until the camera
+    // is there, so a second switch cannot start halfway.
+    void OnBtnSwitchTownNCastleClick();
+    // True in the castle view; false only once the camera has reached the town.
+    bool IsCameraInCastle() const { return isCameraInCastle_; }
+    bool IsSwitching() const { return switching_; }
+
     // --- set-up and tutorials ---
     // After the loading bar: a granted reward first, otherwise the tutorial question.
     void OnLoadingHide();
@@ -140,10 +156,16 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Button* GetButtonForTutorial(int32_t tutorialId, int32_t stepId) override;
 
   protected:
+    void Update() override;
     void OnDestroy() override;
 
   private:
     void WireButtons();
+    // The camera reached the view the switch asked for.
+    void OnSwitchArrived();
+    // A battle starting in the town view: back to the castle at once.
+    void LeaveTownAtOnce();
+    void SetTownOverlay(bool town);
     // The upgrade panels' place unlocking reaches the slot buttons; a castle level-up asks the
     // tutorial question again.
     void InitUpgrades();
@@ -168,6 +190,9 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     bool waveBarSet_ = false;
     bool autoStarted_ = false;
     bool wired_ = false;
+    bool isCameraInCastle_ = true;
+    bool switching_ = false;
+    bool switchingToTown_ = false;
 };
 
 }  // namespace ramparion

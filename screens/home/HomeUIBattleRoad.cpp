@@ -19,7 +19,6 @@
 #include "engine/core/Random.h"
 #include "framework/popups/PopupUIAnimation_None.h"
 #include "framework/popups/PopupUIBuilder.h"
-#include "framework/tutorial/TutorialHomeSteps.h"
 #include "framework/tutorial/TutorialManager.h"
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleResult.h"
@@ -164,6 +163,8 @@ void HomeUI::OnBattleStart(BattleMode battleMode, int32_t level, bool) {
     // No offer stays open into a battle.
     if (PopupUICtrl* offer = popupDynamicAds_.get()) engine::Destroy(offer->gameObject());
     popupDynamicAds_ = nullptr;
+    // The battle is fought from the castle, and the home screen comes back there.
+    LeaveTownAtOnce();
     // A battle started past the buttons (a colony from the map) still gets its battle view.
     SetGojWhenBattlePlaying(true, battleMode == BattleMode::Colony);
     if (battleMode == BattleMode::Normal && !waveBarSet_)
@@ -318,33 +319,6 @@ bool HomeUI::CheckRateApp() {
         if (autoUi->IsAuto()) autoUi->StopAuto();
     RateAppManager::Instance().Show();
     return true;
-}
-
-bool HomeUI::CheckShowTutorial() {
-    TutorialManager& tutorials = TutorialManager::Instance();
-    const TutorialStepEnum step = TutorialHomeSteps::FirstValidStep(tutorials);
-    if (step == TutorialStepEnum::None) return false;
-    const auto& row =
-        DatabaseConfigManager::Instance().TutorialStepSO.GetById(static_cast<int32_t>(step));
-    // A step whose button this screen does not have yet waits for it.
-    if (!GetButtonForTutorial(row.TutorialId, row.Id)) return false;
-    return TutorialHomeSteps::QueueFirstValid(tutorials, *this) != TutorialStepEnum::None;
-}
-
-engine::Button* HomeUI::GetButtonForTutorial(int32_t, int32_t stepId) {
-    switch (static_cast<TutorialStepEnum>(stepId)) {
-        case TutorialStepEnum::FirstFight_ClickBattleButton:
-            return btnBattle.get();
-        case TutorialStepEnum::UpgradePlayerSkill_ClickButtonSkill:
-            return btnPlayerSkill.get();
-        case TutorialStepEnum::UpgradeGoldMine_ClickToTown:
-        case TutorialStepEnum::ShowTownBuilding_ClickToTown:
-            return btnSwitchTownNCastle.get();
-        case TutorialStepEnum::EnterWorldMap_ClickToButtonWorldMap:
-            return btnMap.get();
-        default:
-            return nullptr;
-    }
 }
 
 void HomeUI::RestoreAfterFailure(const char* where, const std::string& what) {

@@ -107,10 +107,9 @@ TEST_F(UpgradePanelsGameTest, TheHomeTutorialsSpotlightTheButtonsOfScreensThatEx
     EXPECT_EQ(button(Step::UpgradeTheCastle_ClickButtonUpgradeCastle),
               castle()->btnUpgradeCastle->Button());
     EXPECT_EQ(button(Step::EnterWorldMap_ClickToButtonWorldMap), home()->btnMap.get());
-    // No player-skill screen and no town switch yet.
-    EXPECT_EQ(button(Step::UpgradePlayerSkill_ClickButtonSkill), nullptr);
-    EXPECT_EQ(button(Step::UpgradeGoldMine_ClickToTown), nullptr);
-    EXPECT_EQ(button(Step::ShowTownBuilding_ClickToTown), nullptr);
+    EXPECT_EQ(button(Step::UpgradePlayerSkill_ClickButtonSkill), home()->btnPlayerSkill.get());
+    EXPECT_EQ(button(Step::UpgradeGoldMine_ClickToTown), home()->btnSwitchTownNCastle.get());
+    EXPECT_EQ(button(Step::ShowTownBuilding_ClickToTown), home()->btnSwitchTownNCastle.get());
 }
 
 TEST_F(UpgradePanelsGameTest, ADoubleTapPaysOnce) {

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/CountdownTextUI.h"
 #include "framework/buttons/ButtonPrefabs.h"
 #include "framework/buttons/KlButton.h"
 #include "framework/popups/PopupPrefabs.h"
@@ -141,6 +142,21 @@ void BattleWidgets::BuildHomeWidgets(HomeUI& home, engine::GameObject* root,
     home.btnPlayerSkill = RefOf(skills);
     home.btnDiscord =
         RefOf(Button("BtnDiscord", content, {0, 0}, {110, 70}, {180, 80}, kHomeButton, "CHAT"));
+    // The second row of the corner: the daily, competitive and ad-rewarded screens.
+    home.btnDailyReward = RefOf(
+        Button("BtnDailyReward", content, {1, 1}, {-110, -200}, {180, 90}, kHomeButton, "DAILY"));
+    home.btnLeaderboard = RefOf(
+        Button("BtnLeaderboard", content, {1, 1}, {-310, -200}, {180, 90}, kHomeButton, "RANK"));
+    home.btnLuckyWheel = RefOf(
+        Button("BtnLuckyWheel", content, {1, 1}, {-510, -200}, {180, 90}, kHomeButton, "WHEEL"));
+    engine::Button* ads =
+        Button("BtnAdsChain", content, {1, 1}, {-710, -200}, {180, 90}, kHomeButton, "ADS");
+    home.btnAdsChain = RefOf(ads);
+    // Under the button while the next chain is waiting.
+    auto* countdown = ads->gameObject()->AddComponent<CountdownTextUI>();
+    countdown->txtCountdown = RefOf(LabelAt("TxtCountdown", ads->gameObject(), {0.5f, 0}, {0, -24},
+                                            {220, 40}, "", 28, Color::white()));
+    home.adsChainCountdown = RefOf(countdown);
 
     auto* bottom = UiNodes::Stretched("CastleBottom", root)->gameObject();
     home.castleBottom = bottom;

@@ -37,6 +37,7 @@ class GameManager;
 class StatsModule;
 
 class CastleDefenseUnitUpgradePanel;
+class CountdownTextUI;
 class CastleUpgradePanel;
 
 class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
@@ -72,6 +73,12 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Ref<engine::Button> btnMap;
     engine::Ref<engine::Button> btnPlayerSkill;
     engine::Ref<engine::Button> btnShop;
+    engine::Ref<engine::Button> btnDailyReward;
+    engine::Ref<engine::Button> btnLeaderboard;
+    engine::Ref<engine::Button> btnLuckyWheel;
+    engine::Ref<engine::Button> btnAdsChain;
+    // The time left before the next ads chain, under its button.
+    engine::Ref<CountdownTextUI> adsChainCountdown;
     engine::Ref<ResourceStatusUI> goldStatus;
     engine::Ref<ResourceStatusUI> diamondStatus;
     engine::Ref<CastleUpgradePanel> castleUpgradePanel;
@@ -136,6 +143,14 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     PopupUICtrl* OnBtnShopClick();
     // The shop on the tab of the counter's resource.
     PopupUICtrl* OnBtnAddMoreResourceClick(int32_t resourceId);
+    PopupUICtrl* OnBtnDailyRewardClick();
+    PopupUICtrl* OnBtnLeaderboardClick();
+    // Closes on a tap outside.
+    PopupUICtrl* OnBtnLuckyWheelClick();
+    // The chain of ad rewards, only while no countdown runs; its last row starts the countdown.
+    PopupUICtrl* OnBtnAdsChainClick();
+    // A new chain once the countdown is over.
+    void OnAdsChainCountdownCompleted();
 
     // --- the castle/town switch ---
     // The castle panel or the town panel slides in over `timeAnim` seconds.
@@ -161,6 +176,8 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
 
   private:
     void WireButtons();
+    void InitAdsChain();
+    void StartAdsChainCountdown();
     // The camera reached the view the switch asked for.
     void OnSwitchArrived();
     // A battle starting in the town view: back to the castle at once.

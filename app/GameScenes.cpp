@@ -27,6 +27,7 @@
 #include "screens/battlefield/BattlefieldView.h"
 #include "screens/characters/CharacterScreensPrefabs.h"
 #include "screens/home/BattleHud.h"
+#include "screens/town/Storage.h"
 #include "screens/town/TownPrefabs.h"
 #include "screens/town/TownSelection.h"
 #include "services/AppLoading.h"
@@ -106,6 +107,8 @@ GamePreload& BuildGameScene() {
     // The town's place buttons, made inactive beside the castle's; the town view shows them.
     preload->prfTownSelection =
         std::make_shared<engine::Prefab>(TownSelection::kPrefabAddress, &TownSelection::Build);
+    // The storage badge over the town, until the home screen holds it.
+    Storage::Install(root);
     return *preload;
 }
 

@@ -106,6 +106,21 @@ std::string Helper::MyEscapeURL(const std::string& url) {
     return out;
 }
 
+bool Helper::IsMailAddress(std::string_view address) {
+    const size_t at = address.find('@');
+    if (at == 0 || at == std::string_view::npos || address.find('@', at + 1) != address.npos)
+        return false;
+    const std::string_view host = address.substr(at + 1);
+    const size_t dot = host.find('.');
+    if (dot == 0 || dot == host.npos || host.back() == '.') return false;
+    for (const char c : address) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte >= 0x7f) return false;
+        if (std::string_view("?&#/:%<>\"\\").find(c) != std::string_view::npos) return false;
+    }
+    return true;
+}
+
 std::vector<int32_t> Helper::GetRandom(int32_t minInclusive, int32_t maxInclusive, int32_t count) {
     const int64_t size = int64_t{maxInclusive} - minInclusive + 1;
     if (size < count) throw std::invalid_argument("");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,9 @@ class Helper {
                                              const std::vector<int32_t>& saltIndicies);
     // Escapes a text for a URL component; a space becomes "%20".
     static std::string MyEscapeURL(const std::string& url);
+    // One "@" between a non-empty local part and a host with a dot, no spaces or URL
+    // delimiters: safe to put after "mailto:".
+    static bool IsMailAddress(std::string_view address);
 
     // `count` distinct integers of [minInclusive, maxInclusive] in draw order (the whole range in
     // ascending order when it holds exactly `count`). Throws std::invalid_argument when the range

@@ -68,7 +68,9 @@ void GD_StorageBuilding::SaveResourceStorage() {
 void GD_StorageBuilding::CollectResourceStorage() {
     goldInStorage = 0;
     DiskData::StorageBuildingDAO dao;
-    dao.UpdateGoldAmount(0);
+    // Unlike the periodic save, never skipped inside a write: the collection that credits the
+    // gold must store the empty storage with it.
+    dao.EmptyGoldAmount();
 }
 
 }  // namespace ramparion

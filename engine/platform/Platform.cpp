@@ -258,12 +258,15 @@ void SetReachabilityForTest(std::optional<NetworkReachability> value) {
 bool OpenURL(const std::string& url) {
     bool web = StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
     size_t schemeEnd = url.find("://");
+    // A mail needs an address before anything else: "mailto:" alone or "mailto:?..." is refused.
+    const bool mail =
+        StartsWithNoCase(url, "mailto:") && url.size() > 7 && url[7] != '?' && url[7] != '-';
     bool clean = std::none_of(url.begin(), url.end(), [](char c) {
         auto u = static_cast<unsigned char>(c);
         return u <= 0x20 || u == 0x7F;
     });
-    if (!web || !clean || url.size() <= schemeEnd + 3) {
-        Log::Error("OpenURL refused an address that is not a plain http or https link");
+    if (!clean || (!mail && (!web || url.size() <= schemeEnd + 3))) {
+        Log::Error("OpenURL refused an address that is not a plain http, https or mailto link");
         return false;
     }
     std::function<bool(const std::string&)> handler;

@@ -44,7 +44,8 @@ NetworkReachability Reachability();
 // reported again.
 void SetReachabilityForTest(std::optional<NetworkReachability> value);
 
-// Opens an http or https address in the user's browser (xdg-open, started without a shell).
+// Opens an http or https address in the user's browser, or a mailto address in the mail
+// program (xdg-open, started without a shell).
 // Anything else is refused and logged; false when refused or xdg-open cannot start.
 bool OpenURL(const std::string& url);
 // Receives accepted addresses instead of xdg-open; an empty function restores xdg-open.

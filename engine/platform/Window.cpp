@@ -129,6 +129,12 @@ void Window::Dispatch(const SDL_Event& e, const Handlers& h) {
                     break;
             }
             break;
+        case SDL_TEXTINPUT:
+            if (h.text) h.text(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (h.key) h.key(e.key.keysym.sym);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;  // the finger event covers it
             mouseButtons_ |= 1u << e.button.button;

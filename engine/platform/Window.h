@@ -28,6 +28,8 @@ class Window {
         std::function<void()> quit;
         std::function<void(const WindowPointerEvent&)> pointer;
         std::function<void(int width, int height)> resized;  // drawable pixels
+        std::function<void(const std::string& utf8)> text;   // typed text
+        std::function<void(int key)> key;                    // an SDL key code pressed
     };
 
     Window() = default;

@@ -19,6 +19,8 @@ FontLibrary::FontLibrary(FontFiles files) : files_(std::move(files)) {
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
+    for (auto& [key, font] : faceFonts_)
+        if (font) TTF_CloseFont(font);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -27,8 +29,34 @@ int FontLibrary::PixelSize(float size) {
     return std::clamp(static_cast<int>(std::lround(size)), 1, 2048);
 }
 
-TTF_Font* FontLibrary::Get(float size, bool bold) {
+std::optional<FontFiles> FontLibrary::FaceFiles(std::string_view face) {
+    const std::string dir = "/usr/share/fonts/truetype/dejavu/";
+    if (face == "DejaVu Sans") return FontFiles{};
+    if (face == "DejaVu Sans Condensed")
+        return FontFiles{dir + "DejaVuSansCondensed.ttf", dir + "DejaVuSansCondensed-Bold.ttf"};
+    if (face == "DejaVu Serif")
+        return FontFiles{dir + "DejaVuSerif.ttf", dir + "DejaVuSerif-Bold.ttf"};
+    return std::nullopt;
+}
+
+TTF_Font* FontLibrary::Get(float size, bool bold, std::string_view face) {
     if (!ttfReady_) return nullptr;
+    if (!face.empty() && !failedFaces_.contains(face)) {
+        const int px = PixelSize(size);
+        auto key = std::make_tuple(std::string(face), px, bold);
+        if (auto it = faceFonts_.find(key); it != faceFonts_.end()) return it->second;
+        if (auto files = FaceFiles(face)) {
+            const std::string& path = bold ? files->bold : files->regular;
+            if (TTF_Font* font = TTF_OpenFont(path.c_str(), px)) {
+                faceFonts_[key] = font;
+                return font;
+            }
+            Log::Error("Font {} does not open: {}", path, TTF_GetError());
+        } else {
+            Log::Error("Unknown font face {}; the default face is used", std::string(face));
+        }
+        failedFaces_.insert(std::string(face));
+    }
     if (bold && boldFailed_) bold = false;
     if (!bold && regularFailed_) return nullptr;
     int px = PixelSize(size);

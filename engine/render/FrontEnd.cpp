@@ -10,6 +10,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "engine/ui/InputField.h"
 
 namespace engine {
 
@@ -59,6 +60,13 @@ void FrontEnd::RunWindowed(Application& app, std::function<bool()> keepGoing) {
         if (pointerSink_) pointerSink_(e);
     };
     handlers.resized = [this, &app](int w, int h) { SetScreenSize(app, w, h); };
+    handlers.text = [](const std::string& utf8) { InputField::TypeText(utf8); };
+    handlers.key = [](int key) {
+        if (key == SDLK_BACKSPACE) InputField::PressKey(InputField::Key::Backspace);
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+            InputField::PressKey(InputField::Key::Return);
+        if (key == SDLK_ESCAPE) InputField::PressKey(InputField::Key::Escape);
+    };
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

@@ -29,6 +29,11 @@ struct TextStyle {
     Color color = Color::black();
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool bold = false;
+    // A face of the font library ("DejaVu Sans Condensed"); empty for the default one.
+    std::string font;
+    // Drawn around the glyphs when its width (pixels at the drawn size) is above 0.
+    Color outlineColor = Color::clear();
+    float outlineWidth = 0;
 };
 
 class TextMeasurer;

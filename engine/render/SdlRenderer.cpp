@@ -301,14 +301,15 @@ void SdlRenderer::DrawSpriteQuad(const Sprite& s, const Vector2 corners[4], Colo
     SDL_RenderGeometry(renderer_, tex, verts, 5, indices, 12);
 }
 
-SdlRenderer::TextTexture* SdlRenderer::Text(std::string_view line, int pixelSize, bool bold) {
-    std::string key = std::to_string(pixelSize) + (bold ? "b|" : "r|");
+SdlRenderer::TextTexture* SdlRenderer::Text(std::string_view line, int pixelSize, bool bold,
+                                            std::string_view face) {
+    std::string key = std::string(face) + "|" + std::to_string(pixelSize) + (bold ? "b|" : "r|");
     key += line;
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
-    TTF_Font* font = fonts_->Get(static_cast<float>(pixelSize), bold);
+    TTF_Font* font = fonts_->Get(static_cast<float>(pixelSize), bold, face);
     if (!font) return nullptr;
     std::string text(line);
     // Glyphs are made white once and tinted per draw.
@@ -333,7 +334,7 @@ SdlRenderer::TextTexture* SdlRenderer::Text(std::string_view line, int pixelSize
 
 void SdlRenderer::DrawText(std::string_view utf8, const Rect& r, const TextStyle& style) {
     if (utf8.empty() || !(style.fontSize > 0) || style.color.a <= 0) return;
-    TTF_Font* font = fonts_->Get(style.fontSize, style.bold);
+    TTF_Font* font = fonts_->Get(style.fontSize, style.bold, style.font);
     if (!font) return;
     int px = FontLibrary::PixelSize(style.fontSize);
     float ratio = style.fontSize / static_cast<float>(px);
@@ -354,10 +355,24 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& r, const TextStyle
     SDL_Color col = ToSdl(style.color);
     for (size_t i = 0; i < lines.size(); ++i, top -= lineSkip) {
         if (lines[i].empty()) continue;
-        TextTexture* t = Text(lines[i], px, style.bold);
+        TextTexture* t = Text(lines[i], px, style.bold, style.font);
         if (!t) continue;
         float w = static_cast<float>(t->width) * ratio, h = static_cast<float>(t->height) * ratio;
         float x = column == 0 ? r.x : column == 1 ? r.center().x - w * 0.5f : r.xMax() - w;
+        if (style.outlineWidth > 0 && style.outlineColor.a > 0) {
+            // The same glyphs in the outline colour around the face, in eight directions.
+            const SDL_Color edge = ToSdl(style.outlineColor);
+            SDL_SetTextureColorMod(t->texture, edge.r, edge.g, edge.b);
+            SDL_SetTextureAlphaMod(t->texture, edge.a);
+            const float d = style.outlineWidth;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if (dx == 0 && dy == 0) continue;
+                    SDL_FRect around{x + static_cast<float>(dx) * d,
+                                     FlipY(top) + static_cast<float>(dy) * d, w, h};
+                    SDL_RenderCopyF(renderer_, t->texture, nullptr, &around);
+                }
+        }
         SDL_SetTextureColorMod(t->texture, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(t->texture, col.a);
         SDL_FRect dst{x, FlipY(top), w, h};

@@ -70,7 +70,7 @@ class SdlRenderer final : public Renderer {
     void FillTriangles(const std::vector<Vector2>& points, Color c);  // 3 per triangle
     SDL_Texture* SpriteTexture(const Sprite& s);
     struct TextTexture;
-    TextTexture* Text(std::string_view line, int pixelSize, bool bold);
+    TextTexture* Text(std::string_view line, int pixelSize, bool bold, std::string_view face = {});
     void DropUnused();
     float FlipY(float y) const { return static_cast<float>(height_) - y; }
 

@@ -16,6 +16,12 @@ class TextMeasurer {
         return MeasureLine(utf8, fontSize);
     }
     virtual float LineHeight(float fontSize) const = 0;
+    // In a named face; measurers with one face measure it as the default.
+    virtual Vector2 MeasureLineIn(std::string_view font, std::string_view utf8,
+                                  float fontSize) const {
+        (void)font;
+        return MeasureLine(utf8, fontSize);
+    }
 };
 
 // Every code point is 0.5 x size wide; a line is 1.2 x size high.

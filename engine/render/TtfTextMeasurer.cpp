@@ -8,8 +8,9 @@ namespace engine {
 
 TtfTextMeasurer::TtfTextMeasurer(std::shared_ptr<FontLibrary> fonts) : fonts_(std::move(fonts)) {}
 
-Vector2 TtfTextMeasurer::Measure(std::string_view utf8, float fontSize, bool bold) const {
-    TTF_Font* font = fonts_ ? fonts_->Get(fontSize, bold) : nullptr;
+Vector2 TtfTextMeasurer::Measure(std::string_view utf8, float fontSize, bool bold,
+                                 std::string_view face) const {
+    TTF_Font* font = fonts_ ? fonts_->Get(fontSize, bold, face) : nullptr;
     if (!font)
         return bold ? fallback_.MeasureLineBold(utf8, fontSize)
                     : fallback_.MeasureLine(utf8, fontSize);
@@ -27,6 +28,11 @@ Vector2 TtfTextMeasurer::MeasureLine(std::string_view utf8, float fontSize) cons
 
 Vector2 TtfTextMeasurer::MeasureLineBold(std::string_view utf8, float fontSize) const {
     return Measure(utf8, fontSize, true);
+}
+
+Vector2 TtfTextMeasurer::MeasureLineIn(std::string_view font, std::string_view utf8,
+                                       float fontSize) const {
+    return Measure(utf8, fontSize, false, font);
 }
 
 float TtfTextMeasurer::LineHeight(float fontSize) const {

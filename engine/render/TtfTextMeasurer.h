@@ -14,9 +14,12 @@ class TtfTextMeasurer final : public TextMeasurer {
     Vector2 MeasureLine(std::string_view utf8, float fontSize) const override;
     Vector2 MeasureLineBold(std::string_view utf8, float fontSize) const override;
     float LineHeight(float fontSize) const override;
+    Vector2 MeasureLineIn(std::string_view font, std::string_view utf8,
+                          float fontSize) const override;
 
   private:
-    Vector2 Measure(std::string_view utf8, float fontSize, bool bold) const;
+    Vector2 Measure(std::string_view utf8, float fontSize, bool bold,
+                    std::string_view face = {}) const;
     std::shared_ptr<FontLibrary> fonts_;
     FixedTextMeasurer fallback_;
 };

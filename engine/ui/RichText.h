@@ -14,6 +14,8 @@ struct TextSpan {
     Color color;
     float fontSize = 0;
     bool bold = false;
+    // The face measured and drawn (empty: the default one); the same for a whole Text.
+    std::string font;
     bool operator==(const TextSpan&) const = default;
 };
 

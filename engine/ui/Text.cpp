@@ -13,9 +13,16 @@ Text::Text() {
     SetColor(Color::FromRgba32(50, 50, 50));
 }
 
+std::vector<TextSpan> Text::Spans() const {
+    auto spans = RichText::Parse(text_, color(), fontSize_, bold_, richText_);
+    if (!font_.empty())
+        for (TextSpan& span : spans) span.font = font_;
+    return spans;
+}
+
 TextLayout Text::LayoutLocal() const {
     Rect r = rectTransform()->rect();
-    auto spans = RichText::Parse(text_, color(), fontSize_, bold_, richText_);
+    auto spans = Spans();
     float maxW = hOverflow_ == HorizontalOverflow::Wrap ? r.width : -1.0f;
     TextLayout layout =
         TextLayout::Build(spans, CanvasSystem::Current().textMeasurer(), maxW, lineSpacing_);
@@ -41,6 +48,12 @@ void Text::Draw(UiDrawContext& ctx) {
                 scale = run.rect.height > 0 ? box.height / run.rect.height : 0;
             }
             st.fontSize *= scale;
+            if (outlineWidth_ > 0) {
+                Color edge = outlineColor_;
+                edge.a *= crossFadeAlpha() * tint().a;
+                st.outlineColor = ctx.Tint(edge);
+                st.outlineWidth = outlineWidth_ * scale;
+            }
             Color c = st.color * tint();
             c.a *= crossFadeAlpha();
             st.color = ctx.Tint(c);
@@ -49,13 +62,13 @@ void Text::Draw(UiDrawContext& ctx) {
 }
 
 float Text::preferredWidth() const {
-    auto spans = RichText::Parse(text_, color(), fontSize_, bold_, richText_);
+    auto spans = Spans();
     return TextLayout::Build(spans, CanvasSystem::Current().textMeasurer(), -1, lineSpacing_)
         .width();
 }
 
 float Text::preferredHeight() const {
-    auto spans = RichText::Parse(text_, color(), fontSize_, bold_, richText_);
+    auto spans = Spans();
     float maxW = hOverflow_ == HorizontalOverflow::Wrap ? rectTransform()->rect().width : -1.0f;
     return TextLayout::Build(spans, CanvasSystem::Current().textMeasurer(), maxW, lineSpacing_)
         .height();

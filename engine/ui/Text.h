@@ -2,10 +2,12 @@
 // A UTF-8 label: size, colour, alignment, wrapping and the rich-text tags <color>, <b>, <size>
 // (which a text can turn off to show them literally).
 #include <string>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
@@ -33,6 +35,16 @@ class Text : public Graphic, public ILayoutElement {
     void SetHorizontalOverflow(HorizontalOverflow o) { hOverflow_ = o; }
     VerticalOverflow verticalOverflow() const { return vOverflow_; }
     void SetVerticalOverflow(VerticalOverflow o) { vOverflow_ = o; }
+    // The face of the font library it is measured and drawn in; empty for the default one.
+    const std::string& font() const { return font_; }
+    void SetFont(std::string face) { font_ = std::move(face); }
+    // An outline around the glyphs, `width` in the text's units (0: none).
+    Color outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
+    void SetOutline(Color color, float width) {
+        outlineColor_ = color;
+        outlineWidth_ = width;
+    }
 
     // The lines as they are drawn, in the text's local units (relative to its pivot).
     TextLayout LayoutLocal() const;
@@ -43,7 +55,12 @@ class Text : public Graphic, public ILayoutElement {
     float preferredHeight() const override;
 
   private:
+    std::vector<TextSpan> Spans() const;
+
     std::string text_;
+    std::string font_;
+    Color outlineColor_ = Color::clear();
+    float outlineWidth_ = 0;
     float fontSize_ = 14;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool richText_ = true;

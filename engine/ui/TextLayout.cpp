@@ -53,6 +53,15 @@ std::string TrimRight(std::string s) {
 
 }  // namespace
 
+namespace {
+
+float Width(const TextMeasurer& measurer, std::string_view text, const TextSpan& span) {
+    return span.font.empty() ? measurer.MeasureLine(text, span.fontSize).x
+                             : measurer.MeasureLineIn(span.font, text, span.fontSize).x;
+}
+
+}  // namespace
+
 TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, const TextMeasurer& measurer,
                              float maxWidth, float lineSpacing) {
     TextLayout layout;
@@ -62,7 +71,7 @@ TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, const TextMeasu
     auto newLine = [&] { layout.lines_.emplace_back(); };
     auto append = [&](const std::string& text, const TextSpan& span) {
         Line& line = layout.lines_.back();
-        float w = measurer.MeasureLine(text, span.fontSize).x;
+        float w = Width(measurer, text, span);
         if (!line.runs.empty() && line.runs.back().style.fontSize == span.fontSize &&
             line.runs.back().style.color == span.color &&
             line.runs.back().style.bold == span.bold) {
@@ -70,6 +79,7 @@ TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, const TextMeasu
             line.runs.back().rect.width += w;
         } else {
             TextStyle st{span.fontSize, span.color, TextAnchor::MiddleLeft, span.bold};
+            st.font = span.font;
             line.runs.push_back({text, st, Rect{0, 0, w, 0}});
         }
         line.width += w;
@@ -85,7 +95,7 @@ TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, const TextMeasu
             continue;
         }
         if (maxWidth >= 0) {
-            float visible = measurer.MeasureLine(TrimRight(p.text), p.span->fontSize).x;
+            float visible = Width(measurer, TrimRight(p.text), *p.span);
             Line& line = layout.lines_.back();
             if (!line.runs.empty() && line.width + visible > maxWidth) newLine();
             if (visible > maxWidth) {
@@ -96,8 +106,7 @@ TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, const TextMeasu
                     std::string next = chunk + p.text.substr(i, n);
                     float lineW = layout.lines_.back().width;
                     if (!chunk.empty() &&
-                        lineW + measurer.MeasureLine(TrimRight(next), p.span->fontSize).x >
-                            maxWidth) {
+                        lineW + Width(measurer, TrimRight(next), *p.span) > maxWidth) {
                         append(chunk, *p.span);
                         newLine();
                         chunk = p.text.substr(i, n);

@@ -9,11 +9,12 @@
 
 namespace ramparion {
 
-PopupUICtrl* ReferencePopup::Show(const std::string& address) {
-    PopupUICtrl* popup = PopupUIBuilder()
-                             .SetContentPrefab(address)
-                             .SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay)
-                             .Show();
+PopupUICtrl* ReferencePopup::Show(const std::string& address,
+                                  std::shared_ptr<IPopupUIAnimationCtrl> animation) {
+    PopupUIBuilder builder;
+    builder.SetContentPrefab(address).SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    if (animation) builder.SetAnimationCtrl(std::move(animation));
+    PopupUICtrl* popup = builder.Show();
     if (!popup->GetComponent<engine::CanvasScaler>())
         popup->gameObject()->AddComponent<engine::CanvasScaler>()->SetReferenceResolution(
             {kWidth, kHeight});

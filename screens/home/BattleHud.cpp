@@ -37,6 +37,7 @@
 #include "screens/home/PopupStarterPack.h"
 #include "screens/home/Shop.h"
 #include "screens/home/WorldMap.h"
+#include "screens/settings/SettingsPrefabs.h"
 #include "state/GD_Inventory.h"
 
 namespace ramparion {
@@ -239,7 +240,7 @@ engine::GameObject* BattleHud::BuildHomeUI(engine::GameObject* parent) {
             ->GetComponent<CastleDefenseUnitUpgradePanel>());
     // The shop and the counters whose add-more buttons lead to it.
     home->btnShop = RefOf<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(
-        "BtnShop", content, {1, 1}, {-510, -90}, {180, 90}, {0.55f, 0.35f, 0.8f, 1}, "SHOP"));
+        "BtnShop", content, {1, 1}, {-710, -90}, {180, 90}, {0.55f, 0.35f, 0.8f, 1}, "SHOP"));
     // The counters head both panels, so the gold shows in the town too; each follows the
     // inventory by itself.
     for (engine::GameObject* parentPanel : {content, home->contentTown.get()}) {
@@ -309,6 +310,7 @@ void BattleHud::RegisterPrefabs(engine::AssetRegistry& registry) {
     BattleWidgets::RegisterPrefabs(registry);
     CharacterSelection::RegisterPrefabs(registry);
     ElementalDetails::RegisterPrefab(registry);
+    SettingsPrefabs::Register(registry);
 }
 
 void BattleHud::EnsurePopupShell(engine::AssetRegistry& registry) {

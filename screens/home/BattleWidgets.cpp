@@ -142,6 +142,8 @@ void BattleWidgets::BuildHomeWidgets(HomeUI& home, engine::GameObject* root,
     home.btnPlayerSkill = RefOf(skills);
     home.btnDiscord =
         RefOf(Button("BtnDiscord", content, {0, 0}, {110, 70}, {180, 80}, kHomeButton, "CHAT"));
+    home.btnSetting = RefOf(
+        Button("BtnSetting", content, {1, 1}, {-510, -90}, {180, 90}, kHomeButton, "SETTINGS"));
     // The second row of the corner: the daily, competitive and ad-rewarded screens.
     home.btnDailyReward = RefOf(
         Button("BtnDailyReward", content, {1, 1}, {-110, -200}, {180, 90}, kHomeButton, "DAILY"));

@@ -27,8 +27,10 @@
 #include "screens/home/PopupDiscord.h"
 #include "screens/home/PopupPauseGame.h"
 #include "screens/home/Shop.h"
+#include "screens/settings/SettingPanel.h"
 #include "screens/town/DailyReward.h"
 #include "screens/town/Leaderboard.h"
+#include "screens/town/Storage.h"
 #include "screens/town/TownSelection.h"
 #include "services/AppUpdateManager.h"
 #include "services/FirebaseManager.h"
@@ -61,6 +63,13 @@ void HomeUI::Init() {
     CharacterSelection = FirstInScene<ramparion::CharacterSelection>();
     townSelection = FirstInScene<TownSelection>();
     battlefieldView = FirstInScene<BattlefieldView>();
+    StorageHomeTownUI = FirstInScene<Storage>();
+    // The home screen shows the badge in the town view and hides it over the castle.
+    if (Storage* badge = StorageHomeTownUI.get()) {
+        badge->followsTownView = false;
+        badge->SetActive(false);
+    }
+    townUIPending_ = true;
     SetGUIFocusCastleOrTown(true, 0);
     if (engine::Text* caption = txtSwitchTownNCastle.get())
         caption->SetText(engine::Localization::Current().GetLocalizedString("Town"));
@@ -122,6 +131,7 @@ void HomeUI::WireButtons() {
     wire(btnPauseGame, &HomeUI::OnBtnPauseGameClick);
     wire(btnBattleSetting, &HomeUI::OnBtnBattleSettingClick);
     wire(btnDiscord, &HomeUI::OnBtnDiscordClick);
+    wire(btnSetting, &HomeUI::OnBtnSettingClick);
     wire(btnMap, &HomeUI::OnBtnMapClick);
     wire(btnPlayerSkill, &HomeUI::OnBtnPlayerSkillClick);
     wire(btnShop, &HomeUI::OnBtnShopClick);
@@ -281,6 +291,10 @@ PopupUICtrl* HomeUI::OnBtnBattleSettingClick() {
 
 PopupUICtrl* HomeUI::OnBtnDiscordClick() {
     return OpenOverlay(PopupDiscord::kAddress);
+}
+
+PopupUICtrl* HomeUI::OnBtnSettingClick() {
+    return OpenOverlay(SettingPanel::kAddress);
 }
 
 PopupUICtrl* HomeUI::OnBtnMapClick() {

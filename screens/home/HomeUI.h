@@ -38,6 +38,7 @@ class StatsModule;
 
 class CastleDefenseUnitUpgradePanel;
 class CountdownTextUI;
+class Storage;
 class CastleUpgradePanel;
 
 class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
@@ -70,6 +71,7 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Ref<engine::Button> btnPauseGame;
     engine::Ref<engine::Button> btnBattleSetting;
     engine::Ref<engine::Button> btnDiscord;
+    engine::Ref<engine::Button> btnSetting;
     engine::Ref<engine::Button> btnMap;
     engine::Ref<engine::Button> btnPlayerSkill;
     engine::Ref<engine::Button> btnShop;
@@ -87,6 +89,8 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Ref<ramparion::CharacterSelection> CharacterSelection;
     engine::Ref<ramparion::TownSelection> townSelection;
     engine::Ref<BattlefieldView> battlefieldView;
+    // The gold-storage badge, shown over the storage in the town view.
+    engine::Ref<Storage> StorageHomeTownUI;
 
     static constexpr float kSwitchSeconds = 0.35f;
 
@@ -134,6 +138,7 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     PopupUICtrl* OnBtnPauseGameClick();
     PopupUICtrl* OnBtnBattleSettingClick();
     PopupUICtrl* OnBtnDiscordClick();
+    PopupUICtrl* OnBtnSettingClick();
     // The screens behind these come with their own issues: until their contents are known the
     // buttons only show whether the feature is unlocked.
     PopupUICtrl* OnBtnMapClick();
@@ -161,6 +166,9 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     // True in the castle view; false only once the camera has reached the town.
     bool IsCameraInCastle() const { return isCameraInCastle_; }
     bool IsSwitching() const { return switching_; }
+    // Wires the storage badge once the town has its storage: a frame after Init and whenever
+    // town places open.
+    void InitTownUI();
 
     // --- set-up and tutorials ---
     // After the loading bar: a granted reward first, otherwise the tutorial question.
@@ -210,6 +218,7 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     bool isCameraInCastle_ = true;
     bool switching_ = false;
     bool switchingToTown_ = false;
+    bool townUIPending_ = false;
 };
 
 }  // namespace ramparion

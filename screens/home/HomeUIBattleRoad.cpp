@@ -353,6 +353,7 @@ engine::Task<void> HomeUI::HandleEndBattle() {
 }
 
 engine::Task<void> HomeUI::HandleTownPlaceUnlock() {
+    engine::Ref<HomeUI> self(this);
     GD_Building& town = GD_Building::Instance();
     if (town.CalculatePlacesUnlock().empty()) co_return;
     if (town.Buildings.empty()) {
@@ -364,6 +365,8 @@ engine::Task<void> HomeUI::HandleTownPlaceUnlock() {
             if (TownBuildingManager* buildings = gm->TownBuildingManager())
                 co_await buildings->LoadToMap();
     }
+    // The first storage gets its badge.
+    if (self) InitTownUI();
 }
 
 }  // namespace ramparion

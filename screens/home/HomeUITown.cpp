@@ -9,7 +9,9 @@
 #include "screens/battlefield/BattlefieldView.h"
 #include "screens/home/CharacterSelection.h"
 #include "screens/home/HomeUI.h"
+#include "screens/town/Storage.h"
 #include "screens/town/TownSelection.h"
+#include "state/GD_Building.h"
 
 namespace ramparion {
 
@@ -50,6 +52,8 @@ void HomeUI::OnBtnSwitchTownNCastleClick() {
     switching_ = true;
     switchingToTown_ = isCameraInCastle_;
     ShowBlocker();
+    if (switchingToTown_)
+        if (Storage* badge = StorageHomeTownUI.get()) badge->SetActive(false);
     engine::Localization& texts = engine::Localization::Current();
     if (switchingToTown_) {
         if (engine::Text* caption = txtSwitchTownNCastle.get())
@@ -72,6 +76,10 @@ void HomeUI::OnBtnSwitchTownNCastleClick() {
 }
 
 void HomeUI::Update() {
+    if (townUIPending_) {
+        townUIPending_ = false;
+        InitTownUI();
+    }
     if (!switching_) return;
     const BattlefieldView* view = battlefieldView.get();
     if (!view || !view->moving()) OnSwitchArrived();
@@ -84,11 +92,16 @@ void HomeUI::OnSwitchArrived() {
         // Made now, the place buttons sit over the places as the town view shows them.
         if (TownSelection* places = townSelection.get()) places->gameObject()->SetActive(true);
         isCameraInCastle_ = false;
+        // Over the storage, when the town has one; the badge keeps itself over it.
+        InitTownUI();
+        if (Storage* badge = StorageHomeTownUI.get())
+            badge->SetActive(GD_Building::Instance().HaveBuildingExist(GD_Building::kStorageId));
     } else {
         SetTownOverlay(false);
         if (ramparion::CharacterSelection* slots = CharacterSelection.get())
             slots->gameObject()->SetActive(true);
         isCameraInCastle_ = true;
+        if (Storage* badge = StorageHomeTownUI.get()) badge->SetActive(false);
     }
     HideBlocker();
 }
@@ -111,6 +124,14 @@ void HomeUI::LeaveTownAtOnce() {
     SetGUIFocusCastleOrTown(true, 0);
     if (engine::GameObject* overlay = wrpTown.get()) overlay->SetActive(false);
     if (BattlefieldView* view = battlefieldView.get()) view->SwitchToBattleField(0);
+    if (Storage* badge = StorageHomeTownUI.get()) badge->SetActive(false);
+}
+
+void HomeUI::InitTownUI() {
+    Storage* badge = StorageHomeTownUI.get();
+    if (badge && !badge->IsInit() &&
+        GD_Building::Instance().HaveBuildingExist(GD_Building::kStorageId))
+        badge->Init();
 }
 
 }  // namespace ramparion

@@ -15,20 +15,20 @@ void PopupDiscord::Start() {
     if (engine::Button* b = btnGet.get()) b->onClick().Add([this] { OnBtnGetClick(); }, this);
 }
 
-void PopupDiscord::OnBtnGetClick() {
+bool PopupDiscord::OpenInvite() {
     std::string url;
     try {
         url = engine::Settings::Instance().GetString(kInviteUrlSetting);
     } catch (const std::exception& e) {
         engine::Log::Error("Cannot open the community invite: {}", e.what());
-        return;
+        return false;
     }
     // The setting can come from the environment: never hand the browser anything but https.
     if (url.rfind("https://", 0) != 0) {
         engine::Log::Error("Cannot open the community invite: the link is not an https address");
-        return;
+        return false;
     }
-    engine::OpenURL(url);
+    return engine::OpenURL(url);
 }
 
 }  // namespace ramparion

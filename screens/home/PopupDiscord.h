@@ -16,7 +16,9 @@ class PopupDiscord : public engine::Component {
     engine::Ref<engine::Button> btnGet;
 
     // Only an https link is opened; anything else is logged and left.
-    void OnBtnGetClick();
+    void OnBtnGetClick() { OpenInvite(); }
+    // The same from any screen; false when nothing was opened.
+    static bool OpenInvite();
 
   protected:
     void Start() override;

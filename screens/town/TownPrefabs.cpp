@@ -10,16 +10,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ShapeRenderer.h"
 #include "screens/battlefield/BattlefieldPalette.h"
+#include "screens/town/BuildingDetails.h"
+#include "screens/town/BuildingRow.h"
 #include "screens/town/DailyReward.h"
 #include "screens/town/FeatureNodeDetails.h"
 #include "screens/town/GoldMine.h"
+#include "screens/town/GoldMines/GoldMine.h"
+#include "screens/town/GoldMines/Worker.h"
 #include "screens/town/InnovationHouse.h"
 #include "screens/town/Leaderboard.h"
+#include "screens/town/ListBuilding.h"
 #include "screens/town/ListPlayerSkill.h"
 #include "screens/town/MonsterDetails.h"
 #include "screens/town/MonsterLab.h"
 #include "screens/town/PopupSelfRank.h"
+#include "screens/town/Storage.h"
 #include "screens/town/StorageBuilding.h"
+#include "screens/town/Storages/StorageBuilding.h"
 #include "screens/town/Temple.h"
 #include "screens/town/TownBuildingManager.h"
 #include "screens/town/TownSelection.h"
@@ -94,6 +101,13 @@ void TownPrefabs::Register(engine::AssetRegistry& registry, const TownBuildingSO
     registry.RegisterPrefab(InnovationHouse::kAddress, &InnovationHouse::Build);
     registry.RegisterPrefab(FeatureNodeDetails::kAddress, &FeatureNodeDetails::Build);
     TownSelection::RegisterPrefabs(registry);
+    registry.RegisterPrefab(Storage::kAddress, &Storage::Build);
+    registry.RegisterPrefab(Storages::StorageBuilding::kAddress, &Storages::StorageBuilding::Build);
+    registry.RegisterPrefab(GoldMines::GoldMine::kAddress, &GoldMines::GoldMine::Build);
+    registry.RegisterPrefab(GoldMines::Worker::kAddress, &GoldMines::Worker::Build);
+    registry.RegisterPrefab(ListBuilding::kAddress, &ListBuilding::Build);
+    registry.RegisterPrefab(BuildingRow::kAddress, &BuildingRow::Build);
+    registry.RegisterPrefab(BuildingDetails::kAddress, &BuildingDetails::Build);
 }
 
 engine::GameObject* TownPrefabs::BuildGoldMine(engine::GameObject* parent, const std::string& name,

@@ -1,8 +1,9 @@
 #pragma once
 // Builders of the town's building templates, registered under the addresses of the town
-// building table: the gold mine with its workers, the storage, and the other buildings; the
-// buildings' screens (temple, monster lab, innovation house) and the player skills; and the
-// town's reward screens, the daily rewards and the leaderboard.
+// building table: the gold mine with its workers, the storage, and the other buildings; and the
+// town's screens: the buildings' screens (temple, monster lab, innovation house, storage, gold
+// mine), the player skills, the build list with its rows and details, the storage badge, the
+// daily rewards and the leaderboard.
 #include <string>
 
 #include "data/config/Define/Building.h"

@@ -17,8 +17,12 @@
 #include "framework/tutorial/TutorialFocusButtonBuilder.h"
 #include "framework/tutorial/TutorialManager.h"
 #include "framework/ui/UiNodes.h"
+#include "screens/town/BuildingDetails.h"
+#include "screens/town/GoldMines/GoldMine.h"
 #include "screens/town/InnovationHouse.h"
+#include "screens/town/ListBuilding.h"
 #include "screens/town/MonsterLab.h"
+#include "screens/town/Storages/StorageBuilding.h"
 #include "screens/town/Temple.h"
 #include "screens/town/TownBuildingManager.h"
 #include "state/GD_Building.h"
@@ -119,20 +123,35 @@ PopupUICtrl* TownSelection::OnBtnSelectionClick(int32_t index) {
         case Define::Building::None: {
             DeselectAll();
             if (CharacterSelectButton* b = slot.btnSelection.get()) b->SetIsSelected(true);
-            PopupUICtrl* list = OpenScreen(kPopupListBuildings);
+            PopupUICtrl* list = OpenScreen(ListBuilding::kAddress);
             if (!list) {
                 DeselectAll();
                 return nullptr;
             }
+            engine::Ref<TownSelection> self(this);
             list->AddListenOnDestroy(
-                [self = engine::Ref<TownSelection>(this)](PopupUICtrl*) {
+                [self](PopupUICtrl*) {
                     if (self) self->DeselectAll();
                 },
                 this);
+            if (auto* buildings = ReferencePopup::ContentOf<ListBuilding>(list)) {
+                buildings->Init(slot.Place);
+                // A building unlocked from the list's details stands on this place at once.
+                buildings->OnBuildingDetailsShow.Add(
+                    [self](BuildingDetails* details) {
+                        if (!details) return;
+                        details->OnUnlock.Add(
+                            [self](int32_t id, int32_t place) {
+                                if (self) self->OnBuildingUnlocked(id, place).Forget();
+                            },
+                            self.get());
+                    },
+                    this);
+            }
             return list;
         }
         case Define::Building::GoldMine:
-            return OpenScreen(kPopupGoldMine);
+            return OpenScreen(GoldMines::GoldMine::kAddress);
         case Define::Building::MonsterLab:
             return OpenScreen(MonsterLab::kAddress);
         case Define::Building::Temple:
@@ -152,7 +171,7 @@ PopupUICtrl* TownSelection::OnBtnSelectionClick(int32_t index) {
             return popup;
         }
         case Define::Building::Storage:
-            return OpenScreen(kPopupBuildingStorage);
+            return OpenScreen(Storages::StorageBuilding::kAddress);
         default:
             return nullptr;
     }

@@ -26,9 +26,6 @@ namespace ramparion {
 class TownSelection : public engine::Component {
   public:
     static constexpr const char* kPrefabAddress = "TownSelection.prefab";
-    static constexpr const char* kPopupListBuildings = "PopupListBuildings.prefab";
-    static constexpr const char* kPopupGoldMine = "PopupGoldMine.prefab";
-    static constexpr const char* kPopupBuildingStorage = "PopupBuildingStorage.prefab";
 
     struct ButtonSelection {
         int32_t Place = 0;

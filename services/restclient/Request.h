@@ -59,6 +59,31 @@ struct LinkAccount {
     }
 };
 
+// The same two keys as LinkAccount, the login's data first.
+struct SwitchUser {
+    static constexpr bool kServerRecord = true;
+    std::vector<MetaData> meta_data;
+    Text provider;
+    template <class V>
+    void Visit(V&& v) {
+        v("meta_data", meta_data);
+        v("provider", provider);
+    }
+};
+
+struct UploadBackup {
+    static constexpr bool kServerRecord = true;
+    Text upload_source;
+    Text external_user;
+    Text data;
+    template <class V>
+    void Visit(V&& v) {
+        v("upload_source", upload_source);
+        v("external_user", external_user);
+        v("data", data);
+    }
+};
+
 struct UpdateWave {
     static constexpr bool kServerRecord = true;
     std::vector<int32_t> salt_indices;

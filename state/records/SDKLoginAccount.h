@@ -13,7 +13,7 @@ struct SDKLoginAccount {
     std::string Name;
     std::string Email;
     std::string ExternalUserId;
-    std::vector<MetaData> MetaData;
+    std::vector<GameData::MetaData> MetaData;
     bool operator==(const SDKLoginAccount&) const = default;
 };
 

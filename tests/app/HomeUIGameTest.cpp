@@ -26,6 +26,15 @@ namespace {
 
 class HomeUIGameTest : public GameScreenFixture {
   protected:
+    HomeUIGameTest() {
+        // A player past the home tutorials: their spotlights would come over the home screen after
+        // each battle.
+        for (TutorialEnum t : {TutorialEnum::UpgradeArchers, TutorialEnum::UpgradeTheCastle,
+                               TutorialEnum::TouchTheSlot, TutorialEnum::UpgradePlayerSkill,
+                               TutorialEnum::UpgradeHeroSkill, TutorialEnum::UpgradeGoldMine,
+                               TutorialEnum::ShowTownBuilding, TutorialEnum::EnterWorldMap})
+            GD_Tutorial::Instance().SetTutorialCompleted(static_cast<int32_t>(t));
+    }
     static Database Db() { return Database::Open(DiskData::DbHelper::GetDbConfig()); }
     static int64_t StoredGold() {
         for (const auto& row : Db().All<DiskData::Inventory>())

@@ -27,13 +27,16 @@
 #include "framework/tutorial/TutorialUIMask.h"
 #include "framework/ui/UiNodes.h"
 #include "screens/home/CharacterSelection.h"
+#include "screens/town/BuildingRow.h"
 #include "screens/town/InnovationHouse.h"
+#include "screens/town/ListBuilding.h"
 #include "screens/town/MonsterLab.h"
 #include "screens/town/Temple.h"
 #include "screens/town/TownBuildingManager.h"
 #include "screens/town/TownSelection.h"
 #include "state/GD_Building.h"
 #include "state/GD_Castle.h"
+#include "state/GD_Inventory.h"
 #include "state/GD_Player.h"
 
 namespace ramparion::app {
@@ -56,14 +59,6 @@ class TownSelectionGameTest : public ::testing::Test {
         engine::CanvasSystem::Current().SetScreenSize(kWidth, kHeight);
         runner.Boot();
         app.StepFrames(2);
-        // The build list is its own screen; where it is not in this build a plain one stands in.
-        auto& registry = engine::AssetRegistry::Current();
-        if (!registry.IsKnown(TownSelection::kPopupListBuildings))
-            registry.RegisterPrefab(TownSelection::kPopupListBuildings, [](engine::GameObject* p) {
-                auto* root = UiNodes::Stretched("PopupListBuildings", p)->gameObject();
-                ReferencePopup::AddCloseButton(PopupPrefabs::FramedPanel(root, {900, 600}));
-                return root;
-            });
         GD_Building& town = GD_Building::Instance();
         town.Buildings = {{1, 1000}, {5, 1001}};
         town.TownPlacesUnlocked = {1000, 1001, 1, 2, 3};
@@ -178,13 +173,28 @@ TEST_F(TownSelectionGameTest, AnEmptyPlaceOpensTheBuildListAndOnceBuiltItsScreen
     TapPlace(3);
     EXPECT_TRUE(Selected(3));
     EXPECT_FALSE(Selected(1));
-    // The list's details paid for the temple on place 3, stored it and closed the list.
-    GD_Building::Instance().AddBuilding(3, 3);
-    CloseAll();
+    // The temple's row, its details and their unlock, as the player taps them.
+    auto* list = TopContent()->GetComponent<ListBuilding>();
+    ASSERT_NE(list, nullptr);
+    engine::GameObject* templeRow = nullptr;
+    for (auto& row : list->buildingRows)
+        if (row->Id() == static_cast<int32_t>(Building::Temple)) templeRow = row->gameObject();
+    ASSERT_NE(templeRow, nullptr);
+    GD_Player::Instance().Level = 60;  // past every building's level
+    GD_Inventory::Instance().ChangeGold(1'000'000, false);
+    GD_Inventory::Instance().ChangeDiamond(10'000, false);
     const size_t placed = runner.gameManager().TownBuildingManager()->Buildings().size();
-    engine::Task<void> built = layer().OnBuildingUnlocked(3, 3);
-    for (int i = 0; i < 60 && !built.IsCompleted(); ++i) app.Step();
-    ASSERT_TRUE(built.IsCompletedSuccessfully()) << built.FaultMessage();
+    ASSERT_EQ(driver.WhyNotTappable(templeRow), "");
+    driver.Tap(templeRow);
+    app.StepSeconds(0.5);
+    ASSERT_EQ(TopContent()->name(), "PopupBuildingDetails(Clone)");
+    const std::string unlock =
+        std::string(kPopup) + "PopupBuildingDetails(Clone)/PopupPanel/BtnUnlock";
+    ASSERT_TRUE(driver.CanTap(unlock)) << driver.WhyNotTappable(driver.Find(unlock));
+    driver.Tap(unlock);
+    app.StepSeconds(1);
+    EXPECT_EQ(TopContent(), nullptr) << "the details and the list close";
+    EXPECT_TRUE(GD_Building::Instance().HaveBuildingExist(static_cast<int32_t>(Building::Temple)));
     EXPECT_EQ(runner.gameManager().TownBuildingManager()->Buildings().size(), placed + 1);
     EXPECT_EQ(layer().buttonSelections()[4].Building, Building::Temple);
     TapPlace(3);

@@ -13,9 +13,13 @@
 #include "screens/battlefield/BattlefieldPalette.h"
 #include "screens/battlefield/BattlefieldView.h"
 #include "screens/home/CharacterSelection.h"
+#include "screens/town/Storage.h"
+#include "screens/town/TownBuildingManager.h"
 #include "screens/town/TownSelection.h"
 #include "state/GD_Building.h"
 #include "state/GD_Castle.h"
+#include "state/GD_GoldMine.h"
+#include "state/GD_StorageBuilding.h"
 
 namespace ramparion::app {
 namespace {
@@ -30,13 +34,20 @@ class TownSwitchGameTest : public GameScreenFixture {
   protected:
     TownSwitchGameTest() {
         GD_Building& town = GD_Building::Instance();
-        town.Buildings = {{1, 1000}, {5, 1001}};
+        town.AddBuilding(GD_Building::kGoldMineId, GD_Building::kGoldMinePlace);
+        town.AddBuilding(GD_Building::kStorageId, GD_Building::kStoragePlace);
         town.TownPlacesUnlocked = {1000, 1001, 1};
+        GD_GoldMine::Instance().UnlockGoldMine();
+        GD_StorageBuilding::Instance().UnlockStorageBuilding();
+        auto load = runner.gameManager().TownBuildingManager()->LoadToMap();
+        for (int i = 0; i < 600 && !load.IsCompletedSuccessfully(); ++i) app.Step();
+        EXPECT_TRUE(load.IsCompletedSuccessfully());
         GD_Player::Instance().Level = 5;
         driver.Find(Switch())->GetComponent<FeatureUnlock>()->CheckUnlock();
         app.StepFrames(2);
     }
     static std::string Switch() { return std::string(kHome) + "BtnSwitchTownNCastle"; }
+    Storage& badge() { return *app.world().FindFirst<Storage>(); }
     BattlefieldView& view() { return *app.world().FindFirst<BattlefieldView>(); }
     engine::Camera& camera() { return *view().camera(); }
     bool Settled() {
@@ -67,6 +78,8 @@ TEST_F(TownSwitchGameTest, TheSwitchMovesTheCameraToTheTownAndBack) {
     EXPECT_NEAR(PanelX("CastleContent"), 0, 0.5f);
     EXPECT_NEAR(PanelX("ContentTown"), -w, 0.5f) << "the town panel waits off to the side";
     EXPECT_EQ(Caption(), "Town");
+    app.StepSeconds(1);
+    EXPECT_FALSE(badge().IsShown()) << "no storage badge over the castle";
 
     Tap(Switch());
     ASSERT_TRUE(home()->IsSwitching());
@@ -86,6 +99,10 @@ TEST_F(TownSwitchGameTest, TheSwitchMovesTheCameraToTheTownAndBack) {
     EXPECT_TRUE(driver.Find(std::string(kHome) + "WrpTown")->activeSelf());
     EXPECT_FALSE(driver.Find(std::string(kHome) + "CastleBottom")->activeSelf());
     EXPECT_EQ(Caption(), "Castle");
+    // The storage badge over the storage, ready to collect.
+    EXPECT_TRUE(badge().IsShown());
+    EXPECT_TRUE(badge().IsInit());
+    EXPECT_EQ(driver.WhyNotTappable(badge().btnCollect->gameObject()), "");
     // The gold shows over the town as well.
     const std::string townGold = std::string(kHome) + "ContentTown/GoldStatus";
     EXPECT_EQ(driver.Get<ResourceStatusUI>(townGold)->Amount(),
@@ -114,6 +131,7 @@ TEST_F(TownSwitchGameTest, TheSwitchMovesTheCameraToTheTownAndBack) {
     EXPECT_NEAR(back.y, castleSpot.y, 1e-3f);
     EXPECT_NEAR(back.z, castleSpot.z, 1e-3f);
     EXPECT_TRUE(driver.Find(kCastleSlots)->activeSelf());
+    EXPECT_FALSE(badge().IsShown());
     EXPECT_FALSE(driver.Find(std::string(kHome) + "WrpTown")->activeSelf());
     EXPECT_TRUE(driver.Find(std::string(kHome) + "CastleBottom")->activeSelf());
     EXPECT_NEAR(PanelX("CastleContent"), 0, 0.5f);

@@ -31,6 +31,7 @@
 #include "data/config/validation/AttributeBoostSkillRules.h"
 #include "data/config/validation/HealAndSummonSkillRules.h"
 #include "data/config/validation/LevelUpPriceRule.h"
+#include "data/config/validation/LocaleTableRule.h"
 #include "data/config/validation/PictureRules.h"
 #include "data/config/validation/SettingsRule.h"
 #include "data/config/validation/SkillValueBook.h"
@@ -472,12 +473,15 @@ void DataValidator::LoadFromAssets(const std::filesystem::path& assetsDir) {
         report("", "", "not a JSON object of texts");
         return;
     }
+    std::set<std::string, std::less<>> keys;
     for (const auto& item : strings.items()) {
+        keys.insert(item.key());
         if (!item.value().is_string())
             report("", Quoted(item.key()), "the text is not a string");
         else if (!item.value().get_ref<const std::string&>().empty())
             texts_.insert(item.key());
     }
+    LocaleTableRule::Check(assetsDir / "localization", keys, loadProblems_);
 }
 
 std::vector<DataProblem> DataValidator::Validate() const {

@@ -23,7 +23,8 @@ class DataValidator {
     DataValidator(const DataValidator&) = delete;
     DataValidator& operator=(const DataValidator&) = delete;
 
-    // Reads <assetsDir>/config/<Table>.json for every table and <assetsDir>/localization/en.json.
+    // Reads <assetsDir>/config/<Table>.json for every table and <assetsDir>/localization/en.json,
+    // and checks the other string tables there against it.
     // A file that is missing, damaged or holds a key its table does not read is a problem of its
     // own; the other tables still load and are checked.
     void LoadFromAssets(const std::filesystem::path& assetsDir);

@@ -9,6 +9,7 @@
 #include "data/storage/DbHelper.h"
 #include "engine/core/Settings.h"
 #include "framework/AESEncrypt.h"
+#include "framework/Helper.h"
 
 namespace ramparion {
 
@@ -94,11 +95,16 @@ void SettingsRule::Check(const engine::Settings& settings, std::vector<DataProbl
     if (auto probe = c.Text("connectivity_probe_url"); probe && !IsWebAddress(*probe))
         c.Problem("connectivity_probe_url", "is not an http:// or https:// address with a host");
     // Addresses kept for the online services: checked when present.
-    for (const char* key : {"server_base_address", "store_url", "support_url"}) {
+    for (const char* key : {"server_base_address", "store_url", "support_url",
+                            "token_info_base_address", "discord_invite_url"}) {
         if (!settings.Has(key)) continue;
         if (auto url = c.Text(key); url && (!url->starts_with("https://") || !IsWebAddress(*url)))
             c.Problem(key, "is not an https:// address with a host");
     }
+
+    if (settings.Has("support_email"))
+        if (auto mail = c.Text("support_email"); mail && !Helper::IsMailAddress(*mail))
+            c.Problem("support_email", "is not a mail address");
 
     if (settings.Has("internet_reachable"))
         c.Value("internet_reachable", [&] { return settings.GetBool("internet_reachable"); });

@@ -24,6 +24,14 @@ void StorageBuildingDAO::UpdateLevel(int32_t capacityLevel) {
 
 void StorageBuildingDAO::UpdateGoldAmount(int64_t goldAmount) {
     if (DbInstance.IsInTransaction()) return;
+    WriteGoldAmount(goldAmount);
+}
+
+void StorageBuildingDAO::EmptyGoldAmount() {
+    WriteGoldAmount(0);
+}
+
+void StorageBuildingDAO::WriteGoldAmount(int64_t goldAmount) {
     Update([&] {
         auto row = DaoRows::Only<StorageBuilding>(DbInstance);
         row->GoldAmount = goldAmount;

@@ -18,6 +18,12 @@ class StorageBuildingDAO : public BaseDAO<StorageBuilding> {
     // Skipped (no write, no error) while this thread's instance is inside a write transaction:
     // the periodic save may land in the middle of another write.
     void UpdateGoldAmount(int64_t goldAmount);
+    // An empty storage saved now; inside a write transaction it joins it, so a collection stores
+    // the emptied storage together with the gold it credits.
+    void EmptyGoldAmount();
+
+  private:
+    void WriteGoldAmount(int64_t goldAmount);
 };
 
 }  // namespace ramparion::DiskData

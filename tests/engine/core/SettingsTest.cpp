@@ -184,9 +184,9 @@ TEST(SettingsShippedTest, ShippedFileIsAFlatSortedObject) {
             for (const auto& e : value) EXPECT_TRUE(e.is_string()) << key;
         }
     }
-    for (const char* key :
-         {"aes_key_text", "db_key_text", "editor_device_id", "list_salt", "server_base_address",
-          "store_url", "support_url", "discord_invite_url"})
+    for (const char* key : {"aes_key_text", "db_key_text", "editor_device_id", "list_salt",
+                            "server_base_address", "store_url", "support_url", "discord_invite_url",
+                            "support_email", "token_info_base_address"})
         EXPECT_TRUE(Settings::Instance().Has(key)) << key;
     EXPECT_EQ(Settings::EnvironmentName("db_key_text"), "RAMPARION_DB_KEY_TEXT");
 }

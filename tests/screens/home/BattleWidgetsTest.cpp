@@ -27,6 +27,7 @@
 #include "screens/home/features/PlayerSkillFeatureUnlock.h"
 #include "screens/home/features/TownFeatureUnlock.h"
 #include "screens/home/features/WorldMapFeatureUnlock.h"
+#include "screens/settings/SettingPanel.h"
 #include "state/GD_Castle.h"
 #include "state/GD_Player.h"
 
@@ -481,6 +482,19 @@ TEST_F(BattleWidgetsTest, TheLoadingBarEndsAtItsTargetAndRefusesToGoBack) {
     loading->SetPercent(0.85f);
     StepRealSeconds(0.1);
     EXPECT_TRUE(reached);
+}
+
+TEST_F(BattleWidgetsTest, TheSettingsButtonOpensTheSettingsPopupOnlyAtHome) {
+    Tap(At("CastleContent/BtnSetting"));
+    engine::GameObject* popup = Content("PopupSetting");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(popup->GetComponent<SettingPanel>(), nullptr);
+    EXPECT_TRUE(
+        driver.CanTap(std::string(kPopup) + "PopupSetting(Clone)/PopupPanel/Music/ToggleSwitchUI"));
+    PopupManager::Instance().ForceDestroyAll();
+    StepRealSeconds(1);
+    home->SetGojWhenBattlePlaying(true, false);
+    EXPECT_FALSE(driver.CanTap(At("CastleContent/BtnSetting")));
 }
 
 TEST_F(BattleWidgetsTest, TheCommunityButtonOpensOnlyAnHttpsInvite) {

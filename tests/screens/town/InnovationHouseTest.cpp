@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/platform/Paths.h"
+#include "screens/town/BuildingScreenFixture.h"
 #include "screens/town/FeatureNodeDetails.h"
-#include "screens/town/TownScreenFixture.h"
 #include "state/GD_InnovationHouse.h"
 
 namespace ramparion {
@@ -34,7 +34,7 @@ std::vector<int32_t> Join(std::initializer_list<std::vector<int32_t>> parts) {
 
 // The shipped feature table laid out as the game lays it out; unlocks cost 20 diamonds and 50
 // rock in layer 1, the reset 100 diamonds.
-class InnovationHouseTest : public test::TownScreenFixture {
+class InnovationHouseTest : public test::BuildingScreenFixture {
   protected:
     static constexpr const char* kTree =
         "PopupWrapper(Clone)/ContentWrap/PopupInnovationHouse(Clone)/PopupPanel/Tree/";

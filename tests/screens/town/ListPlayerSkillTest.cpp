@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "screens/town/TownScreenFixture.h"
+#include "screens/town/BuildingScreenFixture.h"
 #include "state/GD_PlayerSkill.h"
 
 namespace ramparion {
@@ -17,7 +17,7 @@ constexpr int32_t kTier3 = 20;
 
 // Two tier-1 skills, one of tier 2 (level 10) and one of tier 3 (level 20); at most 3 levels a
 // skill, one point per player level up to 30.
-class ListPlayerSkillTest : public test::TownScreenFixture {
+class ListPlayerSkillTest : public test::BuildingScreenFixture {
   protected:
     static constexpr const char* kPopup =
         "PopupWrapper(Clone)/ContentWrap/PopupPlayerSkill(Clone)/PopupPanel";

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "data/storage/records/MonsterLab.h"
+#include "screens/town/BuildingScreenFixture.h"
 #include "screens/town/MonsterDetails.h"
 #include "screens/town/MonsterUI.h"
-#include "screens/town/TownScreenFixture.h"
 #include "state/GD_MonsterLab.h"
 
 namespace ramparion {
@@ -23,7 +23,7 @@ constexpr int32_t kWall = 3;
 
 // A normal goblin, a boss ogre and the colony wall; two weak points for normal monsters (10 and
 // 25 kills, 15 and 20 diamonds) and one for bosses.
-class MonsterLabTest : public test::TownScreenFixture {
+class MonsterLabTest : public test::BuildingScreenFixture {
   protected:
     static constexpr const char* kLab =
         "PopupWrapper(Clone)/ContentWrap/PopupMonsterLab(Clone)/PopupPanel/WrpContent/";

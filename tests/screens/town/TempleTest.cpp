@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/storage/records/TempleSkill.h"
-#include "screens/town/TownScreenFixture.h"
+#include "screens/town/BuildingScreenFixture.h"
 #include "state/GD_Temple.h"
 
 namespace ramparion {
@@ -16,7 +16,7 @@ constexpr int32_t kDiamond = 1;
 constexpr int64_t kResetPrice = 30;
 
 // Two temple skills; player level 23 over "TemplePoint_FromPlayerLevelGet" 20 earns 3 points.
-class TempleTest : public test::TownScreenFixture {
+class TempleTest : public test::BuildingScreenFixture {
   protected:
     static constexpr const char* kPopup = "PopupWrapper(Clone)/ContentWrap/PopupTemple(Clone)";
     static constexpr const char* kLevelUp =

@@ -20,6 +20,35 @@
 
 namespace ramparion::test {
 
+inline void SetStorageCapacity(DatabaseConfigManager& tables, std::string formula) {
+    StorageMaxCapSO::Row cap;
+    cap.MinLevel = 1;
+    cap.MaxLevel = 5;
+    cap.MaxCap = std::move(formula);
+    tables.StorageMaxCapSO.SetRows({cap});
+}
+
+inline TownBuildingSO::Row MakeTownRow(int32_t id, std::string name) {
+    TownBuildingSO::Row row;
+    row.Id = id;
+    row.Name = std::move(name);
+    row.OnDeserialized();
+    return row;
+}
+
+// A mine making 2 + level gold a second up to level 9, a storage holding 1000 x level, and the
+// gold mine, the storage, the temple and the monster lab in the town table.
+inline void SetTownTables(DatabaseConfigManager& tables) {
+    GoldMineCollectSO::Row collect;
+    collect.MinLevel = 1;
+    collect.MaxLevel = 9;
+    collect.Value = "2+level";
+    tables.GoldMineCollectSO.SetRows({collect});
+    SetStorageCapacity(tables, "1000*level");
+    tables.TownBuildingSO.SetRows({MakeTownRow(1, "Gold Mine"), MakeTownRow(5, "Storage"),
+                                   MakeTownRow(3, "Temple"), MakeTownRow(2, "Monster Lab")});
+}
+
 class TownFixture : public StateFixture {
   public:
     static constexpr int64_t kGoldPerSecond = 3;  // "2+level" at level 1
@@ -29,33 +58,16 @@ class TownFixture : public StateFixture {
         engine::Clock::SetCurrent(clock);
         app.AddPhaseHook(engine::Phase::Input,
                          [this] { clock->Set(wallStart + FramesSpan(app.time().frameCount())); });
-        GoldMineCollectSO::Row collect;
-        collect.MinLevel = 1;
-        collect.MaxLevel = 9;
-        collect.Value = "2+level";
-        tables->GoldMineCollectSO.SetRows({collect});
-        SetCapacity("1000*level");
-        tables->TownBuildingSO.SetRows({TownRow(1, "Gold Mine"), TownRow(5, "Storage"),
-                                        TownRow(3, "Temple"), TownRow(2, "Monster Lab")});
+        SetTownTables(*tables);
         TownPrefabs::Register(engine::AssetRegistry::Current(), tables->TownBuildingSO);
         GD_GoldMine::Instance().GoldMineLevel = 1;
         GD_StorageBuilding::Instance().UnlockStorageBuilding();
     }
     ~TownFixture() override { engine::Clock::SetCurrent(nullptr); }
 
-    void SetCapacity(std::string formula) {
-        StorageMaxCapSO::Row cap;
-        cap.MinLevel = 1;
-        cap.MaxLevel = 5;
-        cap.MaxCap = std::move(formula);
-        tables->StorageMaxCapSO.SetRows({cap});
-    }
+    void SetCapacity(std::string formula) { SetStorageCapacity(*tables, std::move(formula)); }
     static TownBuildingSO::Row TownRow(int32_t id, std::string name) {
-        TownBuildingSO::Row row;
-        row.Id = id;
-        row.Name = std::move(name);
-        row.OnDeserialized();
-        return row;
+        return MakeTownRow(id, std::move(name));
     }
 
     // Whole frames of 1/60 s as wall-clock ticks, rounded once so spans of 60 frames are exact.

@@ -34,12 +34,21 @@ class TestRestClient : public RestClient::MardunBaseRestClient {
     int32_t Timeout() const override { return timeout; }
 };
 
-class RestClientFixture : public ::testing::Test {
+// The bare application the client tests run in.
+class RestClientApp : public ::testing::Test {
+  protected:
+    engine::Application app;
+};
+
+// On any base that provides `app` (the player-state fixture, for tests that need the save).
+template <class Base>
+class RestClientFixtureOn : public Base {
   protected:
     static constexpr int kLoading = 0;
     static constexpr int kGame = 1;
 
-    RestClientFixture() {
+    RestClientFixtureOn() {
+        engine::Application& app = this->app;
         KlButton::ResetForTest();
         app.scenes().Register(kLoading, "Loading", [this] { ++loadingSceneLoads; });
         app.scenes().Register(kGame, "Game", [] {});
@@ -54,7 +63,7 @@ class RestClientFixture : public ::testing::Test {
         PopupPrefabs::BuildPopupWaitingConn(nullptr);
         UseServer(server.BaseUrl());
     }
-    ~RestClientFixture() override {
+    ~RestClientFixtureOn() override {
         server.Release();
         SingletonRegistry::ResetAllForTest();
         engine::Settings::Instance().ResetForTest();
@@ -81,7 +90,7 @@ class RestClientFixture : public ::testing::Test {
         return task.IsCompletedSuccessfully() ? task.Result() : T{};
     }
     void Frame() {
-        app.Step();
+        this->app.Step();
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     // Steps until the server holds `n` requests.
@@ -96,9 +105,10 @@ class RestClientFixture : public ::testing::Test {
     size_t OpenPopups() { return PopupManager::Instance().Popups().size(); }
 
     LocalGameServer server;
-    engine::Application app;
-    engine::UiTestDriver driver{app};
+    engine::UiTestDriver driver{this->app};
     int loadingSceneLoads = 0;
 };
+
+using RestClientFixture = RestClientFixtureOn<RestClientApp>;
 
 }  // namespace ramparion::test

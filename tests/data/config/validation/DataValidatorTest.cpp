@@ -1,5 +1,6 @@
 #include "data/config/validation/DataValidator.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -30,6 +31,8 @@ class ShippedDataCopy : public ::testing::Test {
         fs::copy(engine::AssetsDir() / "config", dir_ / "config", fs::copy_options::recursive);
         fs::copy_file(engine::AssetsDir() / "localization" / "en.json",
                       dir_ / "localization" / "en.json");
+        fs::copy_file(engine::AssetsDir() / "localization" / "fr.json",
+                      dir_ / "localization" / "fr.json");
         fs::copy_file(engine::AssetsDir() / "settings.json", dir_ / "settings.json");
         fs::copy_file(engine::AssetsDir() / "pictures.json", dir_ / "pictures.json");
     }
@@ -37,8 +40,8 @@ class ShippedDataCopy : public ::testing::Test {
 
     fs::path FileOf(const std::string& table) const {
         if (table == "pictures.json") return dir_ / table;
-        return table == "en.json" ? dir_ / "localization" / "en.json"
-                                  : dir_ / "config" / (table + ".json");
+        if (table == "en.json" || table == "fr.json") return dir_ / "localization" / table;
+        return dir_ / "config" / (table + ".json");
     }
     void Edit(const std::string& table, const std::function<void(Json&)>& edit) const {
         std::ifstream in(FileOf(table));
@@ -363,6 +366,27 @@ TEST_F(ShippedDataCopy, MissingFileIsReported) {
     ASSERT_FALSE(problems.empty());
     EXPECT_EQ(problems.front().table, "TutorialSO");
     EXPECT_NE(problems.front().message.find("cannot read"), std::string::npos);
+}
+
+TEST_F(ShippedDataCopy, ASecondLocaleMustHoldEveryEnglishKeyWithItsPlaceholders) {
+    EXPECT_TRUE(Validate().empty());
+    Edit("fr.json", [](Json& texts) {
+        texts.erase("Gold");
+        texts["Wave {0}"] = "Vague";
+        texts["Lv {0}"] = "";
+        texts["Connect with your [0] account to keep your progress."] = "Connectez [1]";
+        texts["Not a key"] = "Pas une clé";
+    });
+    std::vector<std::string> lines;
+    for (const DataProblem& p : Validate()) lines.push_back(p.ToString());
+    EXPECT_THAT(lines,
+                ::testing::UnorderedElementsAre(
+                    "fr.json: -: \"Gold\": the key of en.json has no text here",
+                    "fr.json: -: \"Wave {0}\": the text does not keep the key's placeholders",
+                    "fr.json: -: \"Lv {0}\": the text is empty or not a string",
+                    "fr.json: -: \"Connect with your [0] account to keep your progress.\": the "
+                    "text does not keep the key's placeholders",
+                    "fr.json: -: \"Not a key\": the key is not in en.json"));
 }
 
 TEST_F(ShippedDataCopy, PrintsOneLinePerProblemAndReturnsTheCount) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "StorageFixture.h"
+#include "data/storage/Database.h"
 #include "data/storage/dao/RowNotFoundError.h"
 #include "engine/platform/FakeClock.h"
 
@@ -50,10 +53,30 @@ TEST_F(StorageBuildingDAOTest, GoldSaveInsideAnotherWriteIsSkipped) {
     EXPECT_EQ(row->CapacityLevel, 2);
 }
 
+TEST_F(StorageBuildingDAOTest, EmptyingInsideAJointWriteJoinsIt) {
+    StorageBuildingDAO dao(files.Config());
+    dao.UnlockStorageBuilding();
+    dao.UpdateGoldAmount(700);
+    Database db = Database::Open(files.Config());
+    EXPECT_THROW(db.WriteTogether([&] {
+        StorageBuildingDAO collector(files.Config());
+        collector.EmptyGoldAmount();
+        throw std::runtime_error("the credit failed");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(dao.GetSingleOrDefault()->GoldAmount, 700) << "rolled back with the write it joined";
+    db.WriteTogether([&] {
+        StorageBuildingDAO collector(files.Config());
+        collector.EmptyGoldAmount();
+    });
+    EXPECT_EQ(dao.GetSingleOrDefault()->GoldAmount, 0);
+}
+
 TEST_F(StorageBuildingDAOTest, WritesWithoutTheRowRaise) {
     StorageBuildingDAO dao(files.Config());
     EXPECT_THROW(dao.UpdateLevel(2), RowNotFoundError);
     EXPECT_THROW(dao.UpdateGoldAmount(2), RowNotFoundError);
+    EXPECT_THROW(dao.EmptyGoldAmount(), RowNotFoundError);
     EXPECT_TRUE(dao.GetAll().empty());
 }
 

@@ -246,6 +246,9 @@ engine::Color BattlefieldPalette::Lane() {
 engine::Color BattlefieldPalette::SpawnBand() {
     return engine::Color::FromRgba32(128, 100, 70);
 }
+engine::Color BattlefieldPalette::TownGround() {
+    return engine::Color::FromRgba32(168, 150, 104);
+}
 engine::Color BattlefieldPalette::Hit() {
     return {1, 0.97f, 0.8f, 0.9f};
 }

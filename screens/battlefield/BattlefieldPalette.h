@@ -82,6 +82,8 @@ class BattlefieldPalette {
     static engine::Color Field();
     static engine::Color Lane();
     static engine::Color SpawnBand();
+    // The town's trodden ground, seen in the town view.
+    static engine::Color TownGround();
     static engine::Color Hit();
     static engine::Color AreaEffect();
     static engine::Color Death();

@@ -44,6 +44,8 @@ constexpr int32_t kGoldMinePlace = 1000;
 constexpr int32_t kStoragePlace = 1001;
 // Half the footprint a town place keeps in view, wider than any building on it.
 constexpr float kTownPlaceHalfWidth = 1.6f;
+// How far the town's ground reaches past its outermost places.
+constexpr float kTownGroundMargin = 3.0f;
 
 engine::ShapeRenderer* AddGround(engine::GameObject& parent, const char* name, float xMin,
                                  float xMax, float zMin, float zMax, engine::Color color,
@@ -119,11 +121,11 @@ std::optional<BattlefieldView::View> BattlefieldView::WantedView() {
         case BattleState::Ready:
             break;
     }
-    return View::Home;
+    return homeScreenView_;
 }
 
-void BattlefieldView::ShowView(View view, bool instantly) {
-    if (instantly) {
+void BattlefieldView::ShowView(View view, bool instantly, float seconds) {
+    if (instantly || seconds <= 0) {
         view_ = view;
         progress_ = 1;
         ApplyPose();
@@ -136,16 +138,50 @@ void BattlefieldView::ShowView(View view, bool instantly) {
         fromOtherView_ = false;
     } else {
         from_ = PoseOf(view_);
+        fromView_ = view_;
         fromOtherView_ = true;
     }
     view_ = view;
+    moveSeconds_ = seconds;
     progress_ = 0;
 }
 
+void BattlefieldView::SwitchToTown(float seconds) {
+    SwitchHomeScreenView(View::Town, seconds);
+}
+
+void BattlefieldView::SwitchToBattleField(float seconds) {
+    SwitchHomeScreenView(View::Home, seconds);
+}
+
+void BattlefieldView::SwitchHomeScreenView(View view, float seconds) {
+    homeScreenView_ = view;
+    const std::optional<View> wanted = WantedView();
+    if (wanted && *wanted == View::Battle) return;
+    ShowView(view, false, seconds);
+    // Halfway through the move the ground under the camera changes.
+    groundSwapIn_ = seconds > 0 ? seconds * 0.5f : 0;
+    if (groundSwapIn_ == 0) Advance(0);
+}
+
+bool BattlefieldView::townGroundShown() const {
+    const engine::ShapeRenderer* ground = townGround_.get();
+    return ground && ground->sortingOrder() == kTownGroundShownOrder;
+}
+
 void BattlefieldView::Advance(float seconds) {
+    if (groundSwapIn_ >= 0) {
+        groundSwapIn_ -= seconds;
+        if (groundSwapIn_ <= kMoveSlack) {
+            groundSwapIn_ = -1;
+            if (engine::ShapeRenderer* ground = townGround_.get())
+                ground->SetSortingOrder(homeScreenView_ == View::Town ? kTownGroundShownOrder
+                                                                      : kTownGroundHiddenOrder);
+        }
+    }
     if (!moving()) return;
     // A hair early rather than one frame late when the frames add up to a float short of it.
-    progress_ = progress_ + seconds / kMoveSeconds;
+    progress_ = progress_ + seconds / moveSeconds_;
     if (progress_ > 1 - kMoveSlack) progress_ = 1;
     ApplyPose();
 }
@@ -175,6 +211,16 @@ void BattlefieldView::BuildGround() {
               kLaneOrder);
     AddGround(root, "SpawnBand", kSpawnXMin, kSpawnXMax, kFarZ - kSpawnBandDepth, kFarZ,
               BattlefieldPalette::SpawnBand(), kSpawnBandOrder);
+    float xMin = kHomeXMax, xMax = kHomeXMin, zMin = kHomeFarZ, zMax = kHomeNearZ;
+    for (const engine::Vector3& p : TownKeyPoints()) {
+        xMin = std::min(xMin, p.x);
+        xMax = std::max(xMax, p.x);
+        zMin = std::min(zMin, p.z);
+        zMax = std::max(zMax, p.z);
+    }
+    townGround_ = AddGround(root, "TownGround", xMin - kTownGroundMargin, xMax + kTownGroundMargin,
+                            zMin - kTownGroundMargin, zMax + kTownGroundMargin,
+                            BattlefieldPalette::TownGround(), kTownGroundHiddenOrder);
 }
 
 const std::vector<engine::Vector3>& BattlefieldView::KeyPoints() {
@@ -196,13 +242,6 @@ const std::vector<engine::Vector3>& BattlefieldView::KeyPoints() {
 }
 
 std::vector<engine::Vector3> BattlefieldView::HomeKeyPoints() {
-    std::vector<int32_t> places = {kGoldMinePlace, kStoragePlace};
-    if (DatabaseConfigManager::HasInstance())
-        for (const auto& row : DatabaseConfigManager::Instance().TownUnlockPlaceSO.Rows())
-            for (int32_t place : row.TownPlaces)
-                if (place > 0 && std::find(places.begin(), places.end(), place) == places.end())
-                    places.push_back(place);
-
     std::vector<engine::Vector3> points;
     // The castle's body, its front corners up to the top of the wall.
     const engine::Vector3 c = CastlePrefabs::kCastlePosition;
@@ -212,6 +251,20 @@ std::vector<engine::Vector3> BattlefieldView::HomeKeyPoints() {
         points.push_back({x, 0, back});
         points.push_back({x, CastlePrefabs::kBodySize.y, CastlePrefabs::kBodyFrontZ});
     }
+    const std::vector<engine::Vector3> town = TownKeyPoints();
+    points.insert(points.end(), town.begin(), town.end());
+    return points;
+}
+
+std::vector<engine::Vector3> BattlefieldView::TownKeyPoints() {
+    std::vector<int32_t> places = {kGoldMinePlace, kStoragePlace};
+    if (DatabaseConfigManager::HasInstance())
+        for (const auto& row : DatabaseConfigManager::Instance().TownUnlockPlaceSO.Rows())
+            for (int32_t place : row.TownPlaces)
+                if (place > 0 && std::find(places.begin(), places.end(), place) == places.end())
+                    places.push_back(place);
+
+    std::vector<engine::Vector3> points;
     // Each place's footprint on the ground and the roof above it.
     const float roof = BattlefieldPalette::TallestBuilding();
     for (int32_t place : places) {
@@ -247,7 +300,17 @@ bool BattlefieldView::FrameCamera() {
     const std::vector<engine::Vector3> homePoints = HomeKeyPoints();
     bool fits = Frame({kHomeXMin, kHomeXMax, kHomeNearZ, kHomeFarZ, homePoints}, home_);
     fits = Frame({kViewXMin, kViewXMax, kViewNearZ, kFarZ, KeyPoints()}, battle_) && fits;
-    if (moving() && fromOtherView_) from_ = PoseOf(view_ == View::Home ? View::Battle : View::Home);
+    // The town's strip is the span of its places.
+    const std::vector<engine::Vector3> townPoints = TownKeyPoints();
+    Framing town{kHomeXMax, kHomeXMin, kHomeFarZ, kHomeNearZ, townPoints};
+    for (const engine::Vector3& p : townPoints) {
+        town.xMin = std::min(town.xMin, p.x);
+        town.xMax = std::max(town.xMax, p.x);
+        town.nearZ = std::min(town.nearZ, p.z);
+        town.farZ = std::max(town.farZ, p.z);
+    }
+    fits = Frame(town, town_) && fits;
+    if (moving() && fromOtherView_) from_ = PoseOf(fromView_);
     ApplyPose();
     return fits;
 }

@@ -241,23 +241,31 @@ engine::GameObject* BattleHud::BuildHomeUI(engine::GameObject* parent) {
     // The shop and the counters whose add-more buttons lead to it.
     home->btnShop = RefOf<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(
         "BtnShop", content, {1, 1}, {-110, -200}, {180, 90}, {0.55f, 0.35f, 0.8f, 1}, "SHOP"));
-    float x = -130;
-    for (Define::Resource resource : {Define::Resource::Gold, Define::Resource::Diamond}) {
-        engine::GameObject* counter = engine::AssetRegistry::Current().Instantiate(
-            ResourcePrefabs::kResourceStatusUI, content);
-        counter->SetName(resource == Define::Resource::Gold ? "GoldStatus" : "DiamondStatus");
-        auto* rect = engine::RectTransform::Of(counter);
-        rect->SetAnchorMin({0.5f, 1});
-        rect->SetAnchorMax({0.5f, 1});
-        rect->SetAnchoredPosition({x, -50});
-        x += 260;
-        auto* status = counter->GetComponent<ResourceStatusUI>();
-        status->Resource = resource;
-        status->LoadImage();
-        status->SetAmount(
-            GD_Inventory::Instance().GetResource(static_cast<int32_t>(resource)).Amount);
-        (resource == Define::Resource::Gold ? home->goldStatus : home->diamondStatus) =
-            engine::Ref<ResourceStatusUI>(status);
+    // The counters head both panels, so the gold shows in the town too; each follows the
+    // inventory by itself.
+    for (engine::GameObject* parentPanel : {content, home->contentTown.get()}) {
+        float x = -130;
+        for (Define::Resource resource : {Define::Resource::Gold, Define::Resource::Diamond}) {
+            engine::GameObject* counter = engine::AssetRegistry::Current().Instantiate(
+                ResourcePrefabs::kResourceStatusUI, parentPanel);
+            counter->SetName(resource == Define::Resource::Gold ? "GoldStatus" : "DiamondStatus");
+            auto* rect = engine::RectTransform::Of(counter);
+            rect->SetAnchorMin({0.5f, 1});
+            rect->SetAnchorMax({0.5f, 1});
+            rect->SetAnchoredPosition({x, -50});
+            x += 260;
+            auto* status = counter->GetComponent<ResourceStatusUI>();
+            status->Resource = resource;
+            status->LoadImage();
+            status->SetAmount(
+                GD_Inventory::Instance().GetResource(static_cast<int32_t>(resource)).Amount);
+            if (parentPanel == content)
+                (resource == Define::Resource::Gold ? home->goldStatus : home->diamondStatus) =
+                    engine::Ref<ResourceStatusUI>(status);
+            else
+                status->OnBtnAddMoreClick.Add(
+                    [home](int32_t id) { home->OnBtnAddMoreResourceClick(id); }, home);
+        }
     }
     panel->SetActive(false);
     return root;

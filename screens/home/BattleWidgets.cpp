@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/CountdownTextUI.h"
 #include "framework/buttons/ButtonPrefabs.h"
 #include "framework/buttons/KlButton.h"
 #include "framework/popups/PopupPrefabs.h"
@@ -143,6 +144,21 @@ void BattleWidgets::BuildHomeWidgets(HomeUI& home, engine::GameObject* root,
         RefOf(Button("BtnDiscord", content, {0, 0}, {110, 70}, {180, 80}, kHomeButton, "CHAT"));
     home.btnSetting = RefOf(
         Button("BtnSetting", content, {1, 1}, {-510, -90}, {180, 90}, kHomeButton, "SETTINGS"));
+    // The second row of the corner: the daily, competitive and ad-rewarded screens.
+    home.btnDailyReward = RefOf(
+        Button("BtnDailyReward", content, {1, 1}, {-110, -200}, {180, 90}, kHomeButton, "DAILY"));
+    home.btnLeaderboard = RefOf(
+        Button("BtnLeaderboard", content, {1, 1}, {-310, -200}, {180, 90}, kHomeButton, "RANK"));
+    home.btnLuckyWheel = RefOf(
+        Button("BtnLuckyWheel", content, {1, 1}, {-510, -200}, {180, 90}, kHomeButton, "WHEEL"));
+    engine::Button* ads =
+        Button("BtnAdsChain", content, {1, 1}, {-710, -200}, {180, 90}, kHomeButton, "ADS");
+    home.btnAdsChain = RefOf(ads);
+    // Under the button while the next chain is waiting.
+    auto* countdown = ads->gameObject()->AddComponent<CountdownTextUI>();
+    countdown->txtCountdown = RefOf(LabelAt("TxtCountdown", ads->gameObject(), {0.5f, 0}, {0, -24},
+                                            {220, 40}, "", 28, Color::white()));
+    home.adsChainCountdown = RefOf(countdown);
 
     auto* bottom = UiNodes::Stretched("CastleBottom", root)->gameObject();
     home.castleBottom = bottom;
@@ -152,12 +168,21 @@ void BattleWidgets::BuildHomeWidgets(HomeUI& home, engine::GameObject* root,
     home.elementalWrp =
         UiNodes::Node("ElementalWrp", root, {0, 0.5f}, {90, 0}, {140, 520})->gameObject();
 
-    engine::Button* town =
-        Button("BtnSwitchTownNCastle", root, {0, 0}, {110, 180}, {180, 90}, kHomeButton, "TOWN");
-    // The town/castle switch itself comes with the town screen.
-    town->SetInteractable(false);
-    Gate<TownFeatureUnlock>(town->gameObject());
-    home.btnSwitchTownNCastle = RefOf(town);
+    // The town panel waits beside the castle's; the switch slides one out and the other in.
+    auto* town = UiNodes::Stretched("ContentTown", root)->gameObject();
+    home.contentTown = town;
+    LabelAt("Title", town, {0.5f, 1}, {0, -140}, {600, 80}, "TOWN", 56, Color::white());
+    // Over the town itself: the storage's badge goes here.
+    auto* overlay = UiNodes::Stretched("WrpTown", root)->gameObject();
+    overlay->SetActive(false);
+    home.wrpTown = overlay;
+
+    engine::Text* caption = nullptr;
+    engine::Button* toTown = ButtonPrefabs::MakeButton<KlButton>(
+        "BtnSwitchTownNCastle", root, {0, 0}, {110, 180}, {180, 90}, kHomeButton, "TOWN", &caption);
+    Gate<TownFeatureUnlock>(toTown->gameObject());
+    home.btnSwitchTownNCastle = RefOf(toTown);
+    home.txtSwitchTownNCastle = RefOf(caption);
 
     home.btnPauseGame = RefOf(
         Button("BtnPauseGame", battlePanel, {1, 1}, {-80, -70}, {110, 100}, kPauseButton, "II"));

@@ -8,11 +8,14 @@
 #include "data/config/GameConfig.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/core/Application.h"
+#include "engine/localization/Localization.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/CountdownTextUI.h"
 #include "framework/popups/PopupUIAnimation_None.h"
 #include "framework/popups/PopupUIBuilder.h"
 #include "framework/popups/ReferencePopup.h"
 #include "framework/tutorial/TutorialStepEnum.h"
+#include "screens/battlefield/BattlefieldView.h"
 #include "screens/home/BattleFollow.h"
 #include "screens/home/BattleResult.h"
 #include "screens/home/BattleSetting.h"
@@ -25,9 +28,16 @@
 #include "screens/home/PopupPauseGame.h"
 #include "screens/home/Shop.h"
 #include "screens/settings/SettingPanel.h"
+#include "screens/town/DailyReward.h"
+#include "screens/town/Leaderboard.h"
+#include "screens/town/Storage.h"
+#include "screens/town/TownSelection.h"
 #include "services/AppUpdateManager.h"
 #include "services/FirebaseManager.h"
+#include "services/PopupAdsChain.h"
+#include "services/PopupLuckyWheel.h"
 #include "services/UIService.h"
+#include "state/GD_AdsChain.h"
 #include "state/GD_Player.h"
 
 namespace ramparion {
@@ -51,9 +61,22 @@ PopupUICtrl* OpenOverlay(const char* address) {
 
 void HomeUI::Init() {
     CharacterSelection = FirstInScene<ramparion::CharacterSelection>();
+    townSelection = FirstInScene<TownSelection>();
+    battlefieldView = FirstInScene<BattlefieldView>();
+    StorageHomeTownUI = FirstInScene<Storage>();
+    // The home screen shows the badge in the town view and hides it over the castle.
+    if (Storage* badge = StorageHomeTownUI.get()) {
+        badge->followsTownView = false;
+        badge->SetActive(false);
+    }
+    townUIPending_ = true;
+    SetGUIFocusCastleOrTown(true, 0);
+    if (engine::Text* caption = txtSwitchTownNCastle.get())
+        caption->SetText(engine::Localization::Current().GetLocalizedString("Town"));
     WireButtons();
     InitUpgrades();
     InitCastleHP();
+    InitAdsChain();
     FollowBattles();
     SetGojWhenBattlePlaying(false, false);
     if (GD_Player::Instance().CurrentWave == 1)
@@ -112,6 +135,11 @@ void HomeUI::WireButtons() {
     wire(btnMap, &HomeUI::OnBtnMapClick);
     wire(btnPlayerSkill, &HomeUI::OnBtnPlayerSkillClick);
     wire(btnShop, &HomeUI::OnBtnShopClick);
+    wire(btnSwitchTownNCastle, &HomeUI::OnBtnSwitchTownNCastleClick);
+    wire(btnDailyReward, &HomeUI::OnBtnDailyRewardClick);
+    wire(btnLeaderboard, &HomeUI::OnBtnLeaderboardClick);
+    wire(btnLuckyWheel, &HomeUI::OnBtnLuckyWheelClick);
+    wire(btnAdsChain, &HomeUI::OnBtnAdsChainClick);
     for (ResourceStatusUI* counter : {goldStatus.get(), diamondStatus.get()})
         if (counter)
             counter->OnBtnAddMoreClick.Add([this](int32_t id) { OnBtnAddMoreResourceClick(id); },
@@ -173,10 +201,12 @@ engine::Button* HomeUI::GetButtonForTutorial(int32_t, int32_t stepId) {
             return engine::AssetRegistry::Current().IsKnown(kPlayerSkillAddress)
                        ? btnPlayerSkill.get()
                        : nullptr;
+        case TutorialStepEnum::UpgradeGoldMine_ClickToTown:
+        case TutorialStepEnum::ShowTownBuilding_ClickToTown:
+            return btnSwitchTownNCastle.get();
         case TutorialStepEnum::EnterWorldMap_ClickToButtonWorldMap:
             return btnMap.get();
         default:
-            // The town steps wait for the town switch.
             return nullptr;
     }
 }
@@ -187,6 +217,58 @@ PopupUICtrl* HomeUI::OnBtnShopClick() {
 
 PopupUICtrl* HomeUI::OnBtnAddMoreResourceClick(int32_t resourceId) {
     return Shop::OpenFromHome(static_cast<Define::Resource>(resourceId));
+}
+
+PopupUICtrl* HomeUI::OnBtnDailyRewardClick() {
+    return OpenOverlay(DailyReward::kAddress);
+}
+
+PopupUICtrl* HomeUI::OnBtnLeaderboardClick() {
+    return OpenOverlay(Leaderboard::kAddress);
+}
+
+PopupUICtrl* HomeUI::OnBtnLuckyWheelClick() {
+    return PopupUIBuilder()
+        .SetContentPrefab(PopupLuckyWheel::kAddress)
+        .SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay)
+        .SetCloseOnClickOutside()
+        .Show();
+}
+
+void HomeUI::InitAdsChain() {
+    GD_AdsChain& chain = GD_AdsChain::Instance();
+    if (chain.TimeCountdown.IsZero()) {
+        // A countdown that ran out while the game was closed: the chain starts afresh.
+        if (!(chain.TimeCountdown.UTCTimeSaveCache == engine::DateTimeOffset::MinValue()))
+            chain.ResetAdsChain();
+        if (CountdownTextUI* countdown = adsChainCountdown.get()) countdown->StopCountdowning();
+        return;
+    }
+    StartAdsChainCountdown();
+}
+
+void HomeUI::StartAdsChainCountdown() {
+    CountdownTextUI* countdown = adsChainCountdown.get();
+    if (!countdown) return;
+    countdown->OnCountdownCompleted.RemoveAll(this);
+    countdown->OnCountdownCompleted.Add([this] { OnAdsChainCountdownCompleted(); }, this);
+    countdown->Init(GD_AdsChain::Instance().TimeCountdown);
+}
+
+PopupUICtrl* HomeUI::OnBtnAdsChainClick() {
+    if (!GD_AdsChain::Instance().TimeCountdown.IsZero()) return nullptr;
+    PopupUICtrl* popup = PopupUIBuilder()
+                             .SetContentPrefab(PopupAdsChain::kAddress)
+                             .SetCanvasRenderMode(engine::RenderMode::ScreenSpaceOverlay)
+                             .SetCloseOnClickOutside()
+                             .Show();
+    if (auto* chain = ReferencePopup::ContentOf<PopupAdsChain>(popup))
+        chain->OnClaimedLastRow.Add([this] { StartAdsChainCountdown(); }, this);
+    return popup;
+}
+
+void HomeUI::OnAdsChainCountdownCompleted() {
+    GD_AdsChain::Instance().ResetAdsChain();
 }
 
 void HomeUI::OnDestroy() {

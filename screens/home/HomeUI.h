@@ -29,12 +29,16 @@ class Random;
 namespace ramparion {
 
 class BattleResult;
+class BattlefieldView;
+class TownSelection;
 class CastleController;
 class CharacterSelection;
 class GameManager;
 class StatsModule;
 
 class CastleDefenseUnitUpgradePanel;
+class CountdownTextUI;
+class Storage;
 class CastleUpgradePanel;
 
 class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
@@ -60,6 +64,10 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Ref<engine::GameObject> elementalWrp;
     engine::Ref<engine::GameObject> castleBottomWhenPlay;
     engine::Ref<engine::Button> btnSwitchTownNCastle;
+    engine::Ref<engine::Text> txtSwitchTownNCastle;
+    // The town panel beside the castle's (castleContent), and the overlay over the town itself.
+    engine::Ref<engine::GameObject> contentTown;
+    engine::Ref<engine::GameObject> wrpTown;
     engine::Ref<engine::Button> btnPauseGame;
     engine::Ref<engine::Button> btnBattleSetting;
     engine::Ref<engine::Button> btnDiscord;
@@ -67,12 +75,24 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Ref<engine::Button> btnMap;
     engine::Ref<engine::Button> btnPlayerSkill;
     engine::Ref<engine::Button> btnShop;
+    engine::Ref<engine::Button> btnDailyReward;
+    engine::Ref<engine::Button> btnLeaderboard;
+    engine::Ref<engine::Button> btnLuckyWheel;
+    engine::Ref<engine::Button> btnAdsChain;
+    // The time left before the next ads chain, under its button.
+    engine::Ref<CountdownTextUI> adsChainCountdown;
     engine::Ref<ResourceStatusUI> goldStatus;
     engine::Ref<ResourceStatusUI> diamondStatus;
     engine::Ref<CastleUpgradePanel> castleUpgradePanel;
     engine::Ref<CastleDefenseUnitUpgradePanel> castleDefenseUnitUpgradePanel;
     // Found in the scene by Init.
     engine::Ref<ramparion::CharacterSelection> CharacterSelection;
+    engine::Ref<ramparion::TownSelection> townSelection;
+    engine::Ref<BattlefieldView> battlefieldView;
+    // The gold-storage badge, shown over the storage in the town view.
+    engine::Ref<Storage> StorageHomeTownUI;
+
+    static constexpr float kSwitchSeconds = 0.35f;
 
     IBossHPBar* bossHPBar() const override { return bossBar.get(); }
 
@@ -128,6 +148,27 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     PopupUICtrl* OnBtnShopClick();
     // The shop on the tab of the counter's resource.
     PopupUICtrl* OnBtnAddMoreResourceClick(int32_t resourceId);
+    PopupUICtrl* OnBtnDailyRewardClick();
+    PopupUICtrl* OnBtnLeaderboardClick();
+    // Closes on a tap outside.
+    PopupUICtrl* OnBtnLuckyWheelClick();
+    // The chain of ad rewards, only while no countdown runs; its last row starts the countdown.
+    PopupUICtrl* OnBtnAdsChainClick();
+    // A new chain once the countdown is over.
+    void OnAdsChainCountdownCompleted();
+
+    // --- the castle/town switch ---
+    // The castle panel or the town panel slides in over `timeAnim` seconds.
+    void SetGUIFocusCastleOrTown(bool focusCastle, float timeAnim);
+    // From the castle view to the town's or back; the click blocker stays up until the camera
+    // is there, so a second switch cannot start halfway.
+    void OnBtnSwitchTownNCastleClick();
+    // True in the castle view; false only once the camera has reached the town.
+    bool IsCameraInCastle() const { return isCameraInCastle_; }
+    bool IsSwitching() const { return switching_; }
+    // Wires the storage badge once the town has its storage: a frame after Init and whenever
+    // town places open.
+    void InitTownUI();
 
     // --- set-up and tutorials ---
     // After the loading bar: a granted reward first, otherwise the tutorial question.
@@ -138,10 +179,18 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Button* GetButtonForTutorial(int32_t tutorialId, int32_t stepId) override;
 
   protected:
+    void Update() override;
     void OnDestroy() override;
 
   private:
     void WireButtons();
+    void InitAdsChain();
+    void StartAdsChainCountdown();
+    // The camera reached the view the switch asked for.
+    void OnSwitchArrived();
+    // A battle starting in the town view: back to the castle at once.
+    void LeaveTownAtOnce();
+    void SetTownOverlay(bool town);
     // The upgrade panels' place unlocking reaches the slot buttons; a castle level-up asks the
     // tutorial question again.
     void InitUpgrades();
@@ -166,6 +215,10 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     bool waveBarSet_ = false;
     bool autoStarted_ = false;
     bool wired_ = false;
+    bool isCameraInCastle_ = true;
+    bool switching_ = false;
+    bool switchingToTown_ = false;
+    bool townUIPending_ = false;
 };
 
 }  // namespace ramparion

@@ -19,7 +19,6 @@
 #include "engine/core/Random.h"
 #include "framework/popups/PopupUIAnimation_None.h"
 #include "framework/popups/PopupUIBuilder.h"
-#include "framework/tutorial/TutorialHomeSteps.h"
 #include "framework/tutorial/TutorialManager.h"
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleResult.h"
@@ -164,6 +163,8 @@ void HomeUI::OnBattleStart(BattleMode battleMode, int32_t level, bool) {
     // No offer stays open into a battle.
     if (PopupUICtrl* offer = popupDynamicAds_.get()) engine::Destroy(offer->gameObject());
     popupDynamicAds_ = nullptr;
+    // The battle is fought from the castle, and the home screen comes back there.
+    LeaveTownAtOnce();
     // A battle started past the buttons (a colony from the map) still gets its battle view.
     SetGojWhenBattlePlaying(true, battleMode == BattleMode::Colony);
     if (battleMode == BattleMode::Normal && !waveBarSet_)
@@ -352,6 +353,7 @@ engine::Task<void> HomeUI::HandleEndBattle() {
 }
 
 engine::Task<void> HomeUI::HandleTownPlaceUnlock() {
+    engine::Ref<HomeUI> self(this);
     GD_Building& town = GD_Building::Instance();
     if (town.CalculatePlacesUnlock().empty()) co_return;
     if (town.Buildings.empty()) {
@@ -363,6 +365,8 @@ engine::Task<void> HomeUI::HandleTownPlaceUnlock() {
             if (TownBuildingManager* buildings = gm->TownBuildingManager())
                 co_await buildings->LoadToMap();
     }
+    // The first storage gets its badge.
+    if (self) InitTownUI();
 }
 
 }  // namespace ramparion

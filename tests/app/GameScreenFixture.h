@@ -54,9 +54,13 @@ class GameScreenFixture : public ::testing::Test {
     GameScreenFixture() {
         engine::CanvasSystem::Current().SetScreenSize(kWidth, kHeight);
         runner.Boot();
-        // A player past the first fight: its tutorial would spotlight Battle after each battle.
-        GD_Tutorial::Instance().SetTutorialCompleted(
-            static_cast<int32_t>(TutorialEnum::FirstFight));
+        // A player past the home screen's tutorials: after each battle they would spotlight
+        // Battle, the upgrades, the town switch or the map over whatever the test taps next.
+        for (TutorialEnum done : {TutorialEnum::FirstFight, TutorialEnum::UpgradeArchers,
+                                  TutorialEnum::UpgradeTheCastle, TutorialEnum::UpgradePlayerSkill,
+                                  TutorialEnum::UpgradeGoldMine, TutorialEnum::ShowTownBuilding,
+                                  TutorialEnum::EnterWorldMap})
+            GD_Tutorial::Instance().SetTutorialCompleted(static_cast<int32_t>(done));
         // And one who has rated the game: from wave 7 the prompt would cover the home screen.
         GD_Player::Instance().SetPopupRateUsRated(true);
         gm().OnBattleEnd.Add([this](Status s, BattleMode, int32_t, bool) { ends.push_back(s); },

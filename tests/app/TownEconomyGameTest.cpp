@@ -16,12 +16,14 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
+#include "framework/features/FeatureUnlock.h"
 #include "screens/town/Storage.h"
 #include "screens/town/StorageBuilding.h"
 #include "screens/town/TownBuildingManager.h"
 #include "state/GD_Building.h"
 #include "state/GD_GoldMine.h"
 #include "state/GD_Inventory.h"
+#include "state/GD_Player.h"
 #include "state/GD_StorageBuilding.h"
 
 namespace ramparion::app {
@@ -75,6 +77,14 @@ TEST_F(TownEconomyGameTest, TheBadgeOverTheStorageCollectsIntoTheSavedInventory)
     app.StepSeconds(3);
     auto* storage = app.world().FindFirst<Gameplay::Building::StorageBuilding>();
     ASSERT_NE(storage, nullptr);
+    EXPECT_FALSE(driver.CanTap(kBadge)) << "the badge is the town view's";
+    // The town view, through the home screen's switch.
+    GD_Player::Instance().Level = 5;
+    const std::string toTown = "Game/CanvasHomeUI/HomeUI(Clone)/BtnSwitchTownNCastle";
+    driver.Find(toTown)->GetComponent<FeatureUnlock>()->CheckUnlock();
+    app.StepFrames(2);
+    driver.Tap(toTown);
+    app.StepSeconds(1);
     ASSERT_TRUE(driver.CanTap(kBadge)) << driver.WhyNotTappable(driver.Find(kBadge));
     engine::Vector2 foot;
     ASSERT_TRUE(engine::Camera::main()->TryWorldToScreen(storage->transform().position(), foot));

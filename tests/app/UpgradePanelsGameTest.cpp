@@ -108,9 +108,8 @@ TEST_F(UpgradePanelsGameTest, TheHomeTutorialsSpotlightTheButtonsOfScreensThatEx
               castle()->btnUpgradeCastle->Button());
     EXPECT_EQ(button(Step::EnterWorldMap_ClickToButtonWorldMap), home()->btnMap.get());
     EXPECT_EQ(button(Step::UpgradePlayerSkill_ClickButtonSkill), home()->btnPlayerSkill.get());
-    // No town switch yet.
-    EXPECT_EQ(button(Step::UpgradeGoldMine_ClickToTown), nullptr);
-    EXPECT_EQ(button(Step::ShowTownBuilding_ClickToTown), nullptr);
+    EXPECT_EQ(button(Step::UpgradeGoldMine_ClickToTown), home()->btnSwitchTownNCastle.get());
+    EXPECT_EQ(button(Step::ShowTownBuilding_ClickToTown), home()->btnSwitchTownNCastle.get());
 }
 
 TEST_F(UpgradePanelsGameTest, ADoubleTapPaysOnce) {

@@ -240,7 +240,7 @@ engine::GameObject* BattleHud::BuildHomeUI(engine::GameObject* parent) {
             ->GetComponent<CastleDefenseUnitUpgradePanel>());
     // The shop and the counters whose add-more buttons lead to it.
     home->btnShop = RefOf<engine::Button>(ButtonPrefabs::MakeButton<KlButton>(
-        "BtnShop", content, {1, 1}, {-110, -200}, {180, 90}, {0.55f, 0.35f, 0.8f, 1}, "SHOP"));
+        "BtnShop", content, {1, 1}, {-110, -310}, {180, 90}, {0.55f, 0.35f, 0.8f, 1}, "SHOP"));
     // The counters head both panels, so the gold shows in the town too; each follows the
     // inventory by itself.
     for (engine::GameObject* parentPanel : {content, home->contentTown.get()}) {

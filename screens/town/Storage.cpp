@@ -137,9 +137,11 @@ void Storage::OnTake(float multiplier) {
 void Storage::LateUpdate() {
     if (followsTownView) FollowTownView();
     if (inited_) FollowStorage();
+    // A hidden badge has nothing to place: no search of the scene for the storage every frame.
+    if (!IsShown()) return;
     Gameplay::Building::StorageBuilding* storage = storage_.get();
     if (!storage) storage = GoldCollection::SceneStorage();
-    if (storage && IsShown())
+    if (storage)
         ScreenFollow(*gameObject()).PlaceOver(*gameObject(), *storage->gameObject(), kOffsetY);
 }
 

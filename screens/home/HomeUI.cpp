@@ -96,6 +96,8 @@ void HomeUI::InitCastleHP() {
     if (HPBarUI* bar = castleHPBar.get())
         bar->Init(castle->gameObject(), stats->HP(), stats->HP(), 0);
     SetCastleHP(stats->HP());
+    // A new castle model carries the old one's listeners over, this screen's among them.
+    stats->OnHPChanged.RemoveAll(this);
     stats->OnHPChanged.Add([this](engine::GameObject* self, float change,
                                   float hp) { Castle_OnHPChanged(self, change, hp); },
                            this);
@@ -166,12 +168,20 @@ void HomeUI::InitUpgrades() {
     if (BaseCharacterManager* castles = gm ? gm->CastleManager() : nullptr) {
         castles->OnCharacterLevelUp.RemoveAll(this);
         castles->OnCharacterLevelUp.Add(
-            [this](BaseCharacterController*, int32_t, int32_t) {
-                // The castle's bar shows its new full HP.
-                InitCastleHP();
-            },
-            this);
+            [this](BaseCharacterController*, int32_t, int32_t) { OnCastleLevelUp(); }, this);
+        // A new model at the end of a level band.
+        castles->OnCharacterEquip.RemoveAll(this);
+        castles->OnCharacterEquip.Add([this](BaseCharacterController*, int32_t) { InitCastleHP(); },
+                                      this);
     }
+}
+
+void HomeUI::OnCastleLevelUp() {
+    InitCastleHP();
+    // The castle takes its new full HP at the next battle's start; the bar shows it already.
+    if (CastleController* castle = castle_.get())
+        if (StatsModule* stats = castle->StatsModule()) SetCastleHP(stats->FullHP());
+    CheckShowTutorial();
 }
 
 void HomeUI::OnLoadingHide() {
@@ -274,8 +284,10 @@ void HomeUI::OnAdsChainCountdownCompleted() {
 void HomeUI::OnDestroy() {
     BattleFollow::Unfollow(gameManager_, this);
     if (GameManager* gm = gameManager_.get())
-        if (BaseCharacterManager* castles = gm->CastleManager())
+        if (BaseCharacterManager* castles = gm->CastleManager()) {
             castles->OnCharacterLevelUp.RemoveAll(this);
+            castles->OnCharacterEquip.RemoveAll(this);
+        }
     if (BattleResult* result = battleResult_.get()) result->OnAnimCompleted.RemoveAll(this);
     if (CastleController* castle = castle_.get())
         if (StatsModule* stats = castle->StatsModule()) stats->OnHPChanged.RemoveAll(this);

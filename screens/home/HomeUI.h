@@ -173,6 +173,8 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     // --- set-up and tutorials ---
     // After the loading bar: a granted reward first, otherwise the tutorial question.
     void OnLoadingHide();
+    // The castle's bar shows its new full HP, and the tutorial question is asked again.
+    void OnCastleLevelUp();
     // Queues the first home tutorial step that may start now; true when one was.
     bool CheckShowTutorial();
     // Null for a step whose screen is not in the game yet.

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/HomeGameFixture.h"
+#include "battle/controllers/CastleController.h"
 #include "battle/managers/BaseCharacterManager.h"
+#include "data/config/DatabaseConfigManager.h"
 #include "framework/popups/PopupPreventClickManager.h"
 #include "framework/resources/ResourceStatusUI.h"
 #include "framework/tutorial/TutorialStepEnum.h"
@@ -94,6 +96,45 @@ TEST_F(UpgradePanelsGameTest, TheUpgradeAddsSlotButtonsForThePlacesItUnlocks) {
     ASSERT_GT(unlocked(), before);
     app.StepFrames(2);
     EXPECT_EQ(selection->buttonSelections().size(), unlocked());
+}
+
+TEST_F(UpgradePanelsGameTest, AnUpgradeOutOfAModelBandSwapsTheCastleModelAndOthersKeepIt) {
+    const auto& bands = DatabaseConfigManager::Instance().CastleSO;
+    const int32_t bandEnd = bands.Rows().front().MaxLevel;
+    auto modelOf = [&](int32_t level) {
+        return "Castle " + std::to_string(bands.FindByLevel(level)->Wall);
+    };
+    struct Case {
+        int32_t from;
+        bool swaps;
+    };
+    for (const Case& c : {Case{bandEnd - 1, false}, Case{bandEnd, true}}) {
+        SCOPED_TRACE(c.from);
+        GD_Castle::Instance().UpdateLevel(c.from);
+        castle()->SetUIRelateToCastle();
+        engine::Ref<CastleController> before = GameAccessVariable::Instance().CastleController;
+        ASSERT_TRUE(before);
+        SetGold(castle()->goldNeedForUpgradeCastle);
+        Tap(driver.Find(CastleButton()));
+        ASSERT_EQ(GD_Castle::Instance().Castle.Level(), c.from + 1);
+        CastleController* now = GameAccessVariable::Instance().CastleController.get();
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now != before.get(), c.swaps);
+        EXPECT_EQ(static_cast<bool>(before), !c.swaps) << "the old model is gone";
+        EXPECT_EQ(gm().CastleManager()->Characters().front().get(), now);
+        EXPECT_EQ(now->gameObject()->name().rfind(modelOf(c.from + 1), 0), 0u)
+            << now->gameObject()->name();
+        EXPECT_EQ(home()->txtCastleHP->text(),
+                  std::to_string(static_cast<int64_t>(now->StatsModule()->FullHP())));
+    }
+    // The home screen follows the hits on the new model in the next battle.
+    Tap(std::string(kCastleContent) + "BtnBattle");
+    ASSERT_EQ(gm().BattleState(), BattleState::GoingOn);
+    StatsModule* stats = GameAccessVariable::Instance().CastleController->StatsModule();
+    stats->TakeDMG(10, Define::Elemental::None);
+    EXPECT_LT(stats->HP(), stats->FullHP());
+    EXPECT_EQ(home()->txtCastleHP->text(), std::to_string(static_cast<int64_t>(stats->HP())));
+    GiveUpFromThePausePopup();
 }
 
 TEST_F(UpgradePanelsGameTest, TheHomeTutorialsSpotlightTheButtonsOfScreensThatExist) {

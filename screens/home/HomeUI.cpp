@@ -34,6 +34,7 @@
 #include "screens/town/TownSelection.h"
 #include "services/AppUpdateManager.h"
 #include "services/FirebaseManager.h"
+#include "services/GoogleAdsManager.h"
 #include "services/PopupAdsChain.h"
 #include "services/PopupLuckyWheel.h"
 #include "services/UIService.h"
@@ -81,9 +82,19 @@ void HomeUI::Init() {
     SetGojWhenBattlePlaying(false, false);
     if (GD_Player::Instance().CurrentWave == 1)
         if (engine::Button* replay = btnReplay.get()) replay->gameObject()->SetActive(false);
+}
+
+void HomeUI::Start() {
+    StartRoutine(LoadFirstAdWhenAdsReady());
     // Every opening of the home screen checks for an update once the remote values are in.
     AppUpdateManager::Instance().Init(&FirebaseManager::Instance().RemoteConfig(),
                                       &GameConfig::Instance(), &UIService::Instance());
+}
+
+engine::Routine HomeUI::LoadFirstAdWhenAdsReady() {
+    // The consent flow initialises the ads service, perhaps only after a form the player answers.
+    co_await engine::WaitUntil([] { return GoogleAdsManager::Instance().Initialized(); });
+    GoogleAdsManager::Instance().LoadAdsFirtTime();
 }
 
 void HomeUI::InitCastleHP() {

@@ -181,10 +181,13 @@ class HomeUI : public IHomeUI, public IButtonGetterForTutorial {
     engine::Button* GetButtonForTutorial(int32_t tutorialId, int32_t stepId) override;
 
   protected:
+    // After Init: the first rewarded ad once the ads service is up, and the update check.
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
   private:
+    engine::Routine LoadFirstAdWhenAdsReady();
     void WireButtons();
     void InitAdsChain();
     void StartAdsChainCountdown();

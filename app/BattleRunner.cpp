@@ -16,18 +16,21 @@
 #include "battle/GameAccessVariable.h"
 #include "battle/GameManager.h"
 #include "battle/GamePreload.h"
+#include "data/config/DatabaseConfigManager.h"
 #include "data/config/EnumNames.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/FrontEnd.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/tutorial/TutorialHomeSteps.h"
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleSpeedUI.h"
 #include "screens/home/HomeUI.h"
 #include "screens/home/PopupStartAuto.h"
 #include "state/GD_MonsterWave.h"
 #include "state/GD_Player.h"
+#include "state/GD_Tutorial.h"
 
 namespace ramparion::app {
 
@@ -37,6 +40,18 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The tutorials whose first steps the home screen spotlights.
+void CompleteHomeTutorials() {
+    const auto& steps = DatabaseConfigManager::Instance().TutorialStepSO;
+    GD_Tutorial& progress = GD_Tutorial::Instance();
+    auto complete = [&](TutorialStepEnum step) {
+        const int32_t tutorial = steps.GetById(static_cast<int32_t>(step)).TutorialId;
+        if (!progress.Tutorials.at(tutorial).IsCompleted) progress.SetTutorialCompleted(tutorial);
+    };
+    complete(TutorialStepEnum::FirstFight_ClickBattleButton);
+    for (TutorialStepEnum step : TutorialHomeSteps::kLaterSteps) complete(step);
 }
 
 }  // namespace
@@ -63,6 +78,7 @@ BattleRunner::BattleRunner(engine::Application& app) : app_(app) {
         app_, [this](engine::Task<void> pass) { startUp_ = std::move(pass); },
         [this](GamePreload& preload) {
             preload_ = &preload;
+            if (pastHomeTutorials) CompleteHomeTutorials();
             if (onGameScene) onGameScene(preload);
         });
 }

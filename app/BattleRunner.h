@@ -61,6 +61,11 @@ class BattleRunner {
 
     // Told of the game scene's start-up before it runs, e.g. to plug in screen set-ups.
     std::function<void(ramparion::GamePreload&)> onGameScene;
+    // The save's player is past the home screen's tutorials: they are recorded completed as the
+    // game scene opens, before the home screen asks for them once the loading bar has gone. So
+    // the --battles command plays: on a new game the first fight's steps would wait for a tap on
+    // Battle and then hold the battle still over a skill button. Off to see a new game's start.
+    bool pastHomeTutorials = true;
 
     // Runs the loading scene and the game scene's start-up. Throws std::runtime_error with one
     // line when either fails or does not finish within `wallSeconds` of real time.

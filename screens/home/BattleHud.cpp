@@ -370,6 +370,10 @@ void BattleHud::Install(engine::GameObject* root, GamePreload& preload) {
         if (BattleAutoUI* autoUi = GameAccessVariable::Instance().BattleAutoUI.get())
             autoUi->Init();
     };
+    inits.OnLoadingHide = [] {
+        if (auto* home = dynamic_cast<HomeUI*>(GameAccessVariable::Instance().HomeUI.get()))
+            home->OnLoadingHide();
+    };
 }
 
 }  // namespace ramparion

@@ -51,17 +51,22 @@ class GameScreenFixture : public ::testing::Test {
     static constexpr const char* kPopup = "PopupWrapper(Clone)/ContentWrap/";
     static constexpr int32_t kGrunt = 1;
 
-    GameScreenFixture() {
+    struct BootOptions {
+        // A player past the home screen's tutorials: from the start and after each battle they
+        // would spotlight Battle, the upgrades, the town switch or the map over whatever the test
+        // taps next. Off for the tests of the tutorials themselves.
+        bool pastHomeTutorials = true;
+        // Runs just before the boot, e.g. to script the stand-ins or to hook the game scene.
+        std::function<void(BattleRunner&)> beforeBoot;
+    };
+
+    GameScreenFixture() : GameScreenFixture(BootOptions{}) {}
+    explicit GameScreenFixture(const BootOptions& options) {
         engine::CanvasSystem::Current().SetScreenSize(kWidth, kHeight);
+        runner.pastHomeTutorials = options.pastHomeTutorials;
+        if (options.beforeBoot) options.beforeBoot(runner);
         runner.Boot();
-        // A player past the home screen's tutorials: after each battle they would spotlight
-        // Battle, the upgrades, the town switch or the map over whatever the test taps next.
-        for (TutorialEnum done : {TutorialEnum::FirstFight, TutorialEnum::UpgradeArchers,
-                                  TutorialEnum::UpgradeTheCastle, TutorialEnum::UpgradePlayerSkill,
-                                  TutorialEnum::UpgradeGoldMine, TutorialEnum::ShowTownBuilding,
-                                  TutorialEnum::EnterWorldMap})
-            GD_Tutorial::Instance().SetTutorialCompleted(static_cast<int32_t>(done));
-        // And one who has rated the game: from wave 7 the prompt would cover the home screen.
+        // A player who has rated the game: from wave 7 the prompt would cover the home screen.
         GD_Player::Instance().SetPopupRateUsRated(true);
         gm().OnBattleEnd.Add([this](Status s, BattleMode, int32_t, bool) { ends.push_back(s); },
                              this);

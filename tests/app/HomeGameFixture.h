@@ -11,6 +11,7 @@ namespace ramparion::app {
 
 class HomeGameFixture : public GameScreenFixture {
   protected:
+    using GameScreenFixture::GameScreenFixture;
     static constexpr const char* kCastleContent = "Game/CanvasHomeUI/HomeUI(Clone)/CastleContent/";
 
     using GameScreenFixture::Tap;

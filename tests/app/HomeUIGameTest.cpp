@@ -27,12 +27,9 @@ namespace {
 class HomeUIGameTest : public GameScreenFixture {
   protected:
     HomeUIGameTest() {
-        // A player past the home tutorials: their spotlights would come over the home screen after
-        // each battle.
-        for (TutorialEnum t : {TutorialEnum::UpgradeArchers, TutorialEnum::UpgradeTheCastle,
-                               TutorialEnum::TouchTheSlot, TutorialEnum::UpgradePlayerSkill,
-                               TutorialEnum::UpgradeHeroSkill, TutorialEnum::UpgradeGoldMine,
-                               TutorialEnum::ShowTownBuilding, TutorialEnum::EnterWorldMap})
+        // Past the castle-place and hero-skill tutorials too: their spotlights would come over
+        // the home screen after the battles of their waves.
+        for (TutorialEnum t : {TutorialEnum::TouchTheSlot, TutorialEnum::UpgradeHeroSkill})
             GD_Tutorial::Instance().SetTutorialCompleted(static_cast<int32_t>(t));
     }
     static Database Db() { return Database::Open(DiskData::DbHelper::GetDbConfig()); }

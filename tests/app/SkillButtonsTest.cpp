@@ -24,7 +24,6 @@
 #include "battle/skills/indicators/LineMissile.h"
 #include "battle/spawning/MonsterSpawner.h"
 #include "data/config/DatabaseConfigManager.h"
-#include "data/config/TutorialEnum.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/indicators/SpellIndicatorManager.h"
@@ -33,8 +32,6 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestDriver.h"
-#include "framework/buttons/ButtonPrefabs.h"
-#include "framework/buttons/KlButton.h"
 #include "framework/tutorial/TutorialFocusButtonBuilder.h"
 #include "framework/tutorial/TutorialManager.h"
 #include "screens/home/BattleAutoUI.h"
@@ -62,9 +59,12 @@ constexpr int32_t kPaladin = 23, kHammerSlash = 105;
 
 class SkillButtonsTest : public ::testing::Test {
   protected:
-    SkillButtonsTest() {
+    // Past the home tutorials, unless the test is about the first fight's: theirs would
+    // spotlight Battle over the line-up and after each battle.
+    explicit SkillButtonsTest(bool pastHomeTutorials = true) {
         engine::Random::Default().SetSeed(7);
         engine::CanvasSystem::Current().SetScreenSize(kWidth, kHeight);
+        runner.pastHomeTutorials = pastHomeTutorials;
         runner.Boot();
         ClearLineUp();
     }
@@ -258,8 +258,6 @@ struct AimCase {
 };
 
 TEST_F(SkillButtonsTest, AnAimedSkillFreezesTheBattleFollowsThePointerAndLandsAtTheRelease) {
-    // At level 1 the home screen spotlights Battle again after each battle of the first fight.
-    GD_Tutorial::Instance().SetTutorialCompleted(static_cast<int32_t>(TutorialEnum::FirstFight));
     for (const AimCase& c :
          {AimCase{kFireMage, kMeteor, "Point"}, AimCase{kEarthMage, kRockieBall, "Line Missile"}}) {
         SCOPED_TRACE(c.indicator);
@@ -396,32 +394,30 @@ TEST_F(SkillButtonsTest, AutoModeCastsActiveSkillsByItself) {
 
 class FirstFightStep : public SkillButtonsTest {
   protected:
-    // The home screen's first step closed, as after the battle button's tap.
-    void StartFirstFight() {
+    static constexpr const char* kSpotlight =
+        "PopupWrapper(Clone)/ContentWrap/TutorialUIMask(Clone)/BtnClose";
+    FirstFightStep() : SkillButtonsTest(false) {}
+    // A new game's first fight: once the loading bar has gone the home screen spotlights Battle,
+    // and the tap through the spotlight starts the battle.
+    void BeginFirstFight() {
         TutorialManager& tutorials = TutorialManager::Instance();
-        ASSERT_TRUE(tutorials.CheckStepIsValid(TutorialStepEnum::FirstFight_ClickBattleButton));
-        // Any button on screen stands in for the home screen's battle button.
-        engine::GameObject* canvas = BattleHud::BuildCanvas("CanvasTest", nullptr, 5);
-        engine::Button* any = ButtonPrefabs::MakeButton<KlButton>(
-            "BtnBattle", canvas, {0.5f, 0.5f}, {0, 0}, {200, 100}, engine::Color::white(), "Go");
-        tutorials.AddStepToQueue(TutorialStepEnum::FirstFight_ClickBattleButton,
-                                 [any](int32_t t, int32_t s) {
-                                     auto builder = std::make_shared<TutorialFocusButtonBuilder>();
-                                     builder->SetTutorial(t, s).SetButton(any);
-                                     return builder;
-                                 });
-        tutorials.ForceCompleteAllTutorialUI();
-        app.Step();
+        ASSERT_TRUE(StepUntil([&] { return tutorials.CurrentStep().has_value(); }, 60));
+        ASSERT_EQ(tutorials.CurrentStep()->StepId,
+                  static_cast<int32_t>(TutorialStepEnum::FirstFight_ClickBattleButton));
+        battle =
+            std::make_unique<BattlePlay>(app, gm(), 1, 1.0f, 600, BattlePlay::FrameHook{}, [&] {
+                driver.Tap(kSpotlight);
+                return gm().BattleState() == BattleState::GoingOn;
+            });
         ASSERT_TRUE(tutorials.HaveTutInProgress(1));
-        ASSERT_TRUE(tutorials.CheckStepIsValid(TutorialStepEnum::FirstFight_TapToUseSkill));
+        ASSERT_FALSE(tutorials.CurrentStep().has_value()) << "Battle's step closed with the tap";
     }
 };
 
 TEST_F(FirstFightStep, SpotlightsTheSecondButtonAfterTwoSecondsAndPausesTheBattle) {
     Field(kNinjian, CT::Hero, 1, {kAssassinSlash});
     Field(kFireMage, CT::Hero, 3, {kMeteor});
-    StartFirstFight();
-    Begin();
+    BeginFirstFight();
     TutorialManager& tutorials = TutorialManager::Instance();
     const double start = app.time().time();
     StepBattleSeconds(1.9);
@@ -444,8 +440,7 @@ TEST_F(FirstFightStep, SpotlightsTheSecondButtonAfterTwoSecondsAndPausesTheBattl
 
 TEST_F(FirstFightStep, WithOneButtonTheStepIsLeftOutAndTheFightStillCompletes) {
     Field(kNinjian, CT::Hero, 1, {kAssassinSlash});
-    StartFirstFight();
-    Begin();
+    BeginFirstFight();
     StepBattleSeconds(2.5);
     EXPECT_FALSE(TutorialManager::Instance().CurrentStep().has_value());
     EXPECT_FLOAT_EQ(timeScale(), 1);

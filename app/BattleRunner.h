@@ -63,8 +63,9 @@ class BattleRunner {
     std::function<void(ramparion::GamePreload&)> onGameScene;
     // The save's player is past the home screen's tutorials: they are recorded completed as the
     // game scene opens, before the home screen asks for them once the loading bar has gone. So
-    // the --battles command plays: on a new game the first fight's steps would wait for a tap on
-    // Battle and then hold the battle still over a skill button. Off to see a new game's start.
+    // the --battles command plays: it starts its battles itself, not with a tap through the
+    // first fight's spotlight, which would stay over every battle with the fight's later step
+    // queued behind it. Off to see a new game's start.
     bool pastHomeTutorials = true;
 
     // Runs the loading scene and the game scene's start-up. Throws std::runtime_error with one

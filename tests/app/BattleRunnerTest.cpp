@@ -19,6 +19,7 @@
 #include "battle/controllers/ColonyWallController.h"
 #include "battle/rewards/ResourceCollectManager.h"
 #include "battle/spawning/MonsterSpawner.h"
+#include "data/config/TutorialEnum.h"
 #include "data/storage/Database.h"
 #include "data/storage/DbHelper.h"
 #include "data/storage/records/Inventory.h"
@@ -27,6 +28,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Paths.h"
+#include "framework/tutorial/TutorialManager.h"
 #include "framework/widgets/ProgressBar1.h"
 #include "screens/home/BattleAutoUI.h"
 #include "screens/home/BattleSpeedUI.h"
@@ -34,6 +36,7 @@
 #include "state/GD_MonsterColony.h"
 #include "state/GD_MonsterWave.h"
 #include "state/GD_Player.h"
+#include "state/GD_Tutorial.h"
 #include "state/GD_WorldMap.h"
 
 namespace ramparion::app {
@@ -240,6 +243,28 @@ TEST(GameSceneStartUpTest, FillsTheBarInStepsAndHidesTheOverlayAtTheEnd) {
     EXPECT_FALSE(bar) << "the overlay goes once it has faded";
     EXPECT_EQ(app.world().FindByName("GamePreload"), nullptr);
     EXPECT_EQ(runner.gameManager().BattleState(), BattleState::Ready);
+    app.workers().WaitIdle();
+}
+
+TEST(GameSceneStartUpTest, TheRunnersPlayerIsPastTheHomeTutorialsSoNoSpotlightComes) {
+    ScratchSave save;
+    engine::Application app;
+    BattleRunner runner(app);
+    runner.Boot();
+    for (int frame = 0; frame < 60 && app.world().FindByName("GamePreload"); ++frame) app.Step();
+    ASSERT_EQ(app.world().FindByName("GamePreload"), nullptr) << "the loading bar has gone";
+    app.Step();
+    EXPECT_FALSE(TutorialManager::Instance().CurrentStep().has_value());
+    EXPECT_EQ(TutorialManager::Instance().QueuedCount(), 0u);
+    // Recorded on the save, as for a player who went through them.
+    GD_Tutorial::ResetForTest();
+    GD_Tutorial::Instance().LoadFromDb();
+    for (TutorialEnum t :
+         {TutorialEnum::FirstFight, TutorialEnum::UpgradeArchers, TutorialEnum::UpgradeTheCastle,
+          TutorialEnum::UpgradePlayerSkill, TutorialEnum::UpgradeGoldMine,
+          TutorialEnum::ShowTownBuilding, TutorialEnum::EnterWorldMap})
+        EXPECT_TRUE(GD_Tutorial::Instance().Tutorials.at(static_cast<int32_t>(t)).IsCompleted)
+            << static_cast<int32_t>(t);
     app.workers().WaitIdle();
 }
 

@@ -131,7 +131,7 @@ void BattleWidgets::BuildHomeWidgets(HomeUI& home, engine::GameObject* root,
     home.castleContent = content;
     BuildPlayerInfo(content);
     home.btnBattle = RefOf(
-        Button("BtnBattle", content, {0.5f, 0}, {0, 140}, {360, 130}, kBattleButton, "BATTLE"));
+        Button("BtnBattle", content, {0.5f, 0}, {0, 280}, {360, 130}, kBattleButton, "BATTLE"));
     engine::Button* map =
         Button("BtnMap", content, {1, 1}, {-110, -90}, {180, 90}, kHomeButton, "MAP");
     Gate<WorldMapFeatureUnlock>(map->gameObject());
@@ -163,7 +163,7 @@ void BattleWidgets::BuildHomeWidgets(HomeUI& home, engine::GameObject* root,
     auto* bottom = UiNodes::Stretched("CastleBottom", root)->gameObject();
     home.castleBottom = bottom;
     home.btnReplay = RefOf(
-        Button("BtnReplay", bottom, {0.5f, 0}, {310, 140}, {220, 100}, kReplayButton, "REPLAY"));
+        Button("BtnReplay", bottom, {0.5f, 0}, {310, 280}, {220, 100}, kReplayButton, "REPLAY"));
     // The element buttons come with the rest of the home screen.
     home.elementalWrp =
         UiNodes::Node("ElementalWrp", root, {0, 0.5f}, {90, 0}, {140, 520})->gameObject();

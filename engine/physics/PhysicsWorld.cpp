@@ -173,6 +173,7 @@ void PhysicsWorld::Gather() {
     movedBody_.resize(n);
     // The median of a sample is enough for a band's width.
     const uint32_t stride = std::max<uint32_t>(1, n / 64);
+    uint32_t sampleIn = 0;
     widths_.clear();
     float zLo = std::numeric_limits<float>::max(), zHi = std::numeric_limits<float>::lowest();
     float xLo = std::numeric_limits<float>::max(), xHi = std::numeric_limits<float>::lowest();
@@ -207,9 +208,13 @@ void PhysicsWorld::Gather() {
         cull.band0 = cull.band1 = 0;
         cull.trigger = c->isTrigger();
         cull.moved = moved;
+        cull.bucket = body.bucket;
         zLo = std::min(zLo, shape.min.z);
         zHi = std::max(zHi, shape.min.z);
-        if (i % stride == 0) widths_.push_back(shape.max.x - shape.min.x);
+        if (sampleIn-- == 0) {
+            widths_.push_back(shape.max.x - shape.min.x);
+            sampleIn = stride - 1;
+        }
         const float mid = 0.5f * (shape.min.x + shape.max.x);
         xLo = std::min(xLo, mid);
         xHi = std::max(xHi, mid);
@@ -272,8 +277,9 @@ void PhysicsWorld::Gather() {
     cull_.resize(n);
     std::array<uint32_t, 34> fill = start;
     for (uint32_t i : bySlice_) {
-        const uint32_t bucket = bodies_[i].bucket;
-        const Cull& c = cull_[fill[bucket]++] = staging_[i];
+        const Cull& c = staging_[i];
+        const uint32_t bucket = c.bucket;
+        cull_[fill[bucket]++] = c;
         if (bucket < 32) {
             Bucket& b = buckets_[bucket];
             b.triggers += c.trigger ? 1 : 0;
@@ -289,8 +295,6 @@ void PhysicsWorld::Gather() {
 void PhysicsWorld::Consider(uint32_t pi, uint32_t qi) {
     const Cull& p = cull_[pi];
     const Cull& q = cull_[qi];
-    if (!(p.trigger | q.trigger) || !(p.moved | q.moved) || !BoundsMeet(p.min, p.max, q.min, q.max))
-        return;
     const Body& bp = bodies_[p.body];
     const Body& bq = bodies_[q.body];
     if (p.root == q.root && bp.root == bq.root) {
@@ -330,7 +334,8 @@ void PhysicsWorld::Carry(uint32_t p, std::vector<std::vector<uint32_t>>& others,
     auto meet = [&](uint32_t band) {
         return [&, band](uint32_t q) {
             // A pair sharing several bands meets in the first of them only.
-            if (std::max(c.band0, cull_[q].band0) == band) Consider(p, q);
+            const Cull& d = cull_[q];
+            if (std::max(c.band0, d.band0) == band && MayTouch(c, d)) Consider(p, q);
         };
     };
     // Lists by band, still ones at even places and moved ones at odd: a volume that kept still
@@ -361,20 +366,26 @@ bool PhysicsWorld::LookUp(const Bucket& movers, const Bucket& still) {
         if (!stillSolids && !c.trigger) continue;
         for (uint32_t band = c.band0; band <= c.band1; ++band) activeA_[band].push_back(q);
     }
+    cursors_.assign(bands_, 0);
     for (uint32_t p = movers.begin; p < movers.end; ++p) {
         const Cull& c = cull_[p];
         if (!c.moved || (!moverSolids && !c.trigger)) continue;
-        // Only volumes starting between one reach behind it and its far end can touch it.
-        uint32_t from = SliceOf(c.min.z - still.longestZ);
+        // Only volumes starting between one reach behind its slice and its far end can touch
+        // it. Movers come in slice order, so where a band's scan starts only moves on.
+        const float sliceStart = sliceOrigin_ + static_cast<float>(c.slice) * sliceWidth_;
+        uint32_t from = SliceOf(sliceStart - still.longestZ);
         from = from > 0 ? from - 1 : 0;
         const uint32_t to = SliceOf(c.max.z) + 1;
         for (uint32_t band = c.band0; band <= c.band1; ++band) {
             const std::vector<uint32_t>& list = activeA_[band];
-            auto it = std::partition_point(list.begin(), list.end(),
-                                           [&](uint32_t q) { return cull_[q].slice < from; });
-            for (; it != list.end() && cull_[*it].slice <= to; ++it)
+            uint32_t& at = cursors_[band];
+            while (at < list.size() && cull_[list[at]].slice < from) ++at;
+            for (size_t k = at; k < list.size(); ++k) {
+                const Cull& d = cull_[list[k]];
+                if (d.slice > to) break;
                 // A pair sharing several bands meets in the first of them only.
-                if (std::max(c.band0, cull_[*it].band0) == band) Consider(p, *it);
+                if (std::max(c.band0, d.band0) == band && MayTouch(c, d)) Consider(p, list[k]);
+            }
         }
     }
     return true;

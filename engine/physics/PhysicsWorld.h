@@ -98,7 +98,8 @@ class PhysicsWorld {
         uint32_t root;          // a tag of its root: different tags, different hierarchies
         uint16_t band0, band1;  // bands of x it spans
         bool trigger;
-        bool moved;  // since the last contact pass (or new in the world)
+        bool moved;      // since the last contact pass (or new in the world)
+        uint8_t bucket;  // as the body's
     };
     // Colliders of one layer, ordered by the slice they start in.
     struct Bucket {
@@ -159,6 +160,13 @@ class PhysicsWorld {
     // Meets `p` with what `others` carries in its bands, then carries it in `own`.
     void Carry(uint32_t p, std::vector<std::vector<uint32_t>>& others,
                std::vector<std::vector<uint32_t>>& own);
+    // What the packed data decides of a pair: a trigger, a side that moved, bounds that meet.
+    static bool MayTouch(const Cull& p, const Cull& q) {
+        return (p.trigger | q.trigger) && (p.moved | q.moved) && p.min.x <= q.max.x &&
+               p.max.x >= q.min.x && p.min.z <= q.max.z && p.max.z >= q.min.z &&
+               p.min.y <= q.max.y && p.max.y >= q.min.y;
+    }
+    // The rest, for a pair that may touch: hierarchy and volumes.
     void Consider(uint32_t p, uint32_t q);
     void FindContacts(std::vector<Contact>& out);
     void Deliver(const Notice& c, bool enter);
@@ -199,6 +207,7 @@ class PhysicsWorld {
     std::vector<float> widths_;
     // Per band of x, what the sweep still carries of each side.
     std::vector<std::vector<uint32_t>> activeA_, activeB_;
+    std::vector<uint32_t> cursors_;  // per band, where a look-up's scan starts
     std::vector<PairKey> keys_, keysSpare_;
     // Sorted by (trigger id, other id). Its slots are those of the registry as it was at the
     // last settle: a compaction since leaves `remap_` (old slot -> new one, kGone for one that

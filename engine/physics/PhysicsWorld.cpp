@@ -72,7 +72,8 @@ void PhysicsWorld::Register(Collider& c) {
     c.slot_ = static_cast<uint32_t>(registry_.size());
     registry_.push_back(&c);
     const int64_t id = c.GetInstanceID();
-    bodies_.push_back({&c, &c.shape_, nullptr, id, c.registration_, 32, true});
+    bodies_.push_back(
+        {&c, &c.gameObject()->transform(), &c.shape_, nullptr, id, c.registration_, 32, true});
     // Newcomers mostly have the highest id: the search ends at once.
     auto at = byId_.end();
     if (!byId_.empty() && byId_.back().id > id)
@@ -181,7 +182,11 @@ void PhysicsWorld::Gather() {
     for (uint32_t i = 0; i < n; ++i) {
         Body& body = bodies_[i];
         const Collider* c = body.collider;
-        const ColliderShape& shape = c->CachedWorldShape();
+        // The cache's own test first, without a call: most volumes kept still since.
+        const ColliderShape& shape =
+            c->shapeStamp_ != Collider::kStale && !body.transform->ChangedSince(c->shapeStamp_)
+                ? c->shape_
+                : c->CachedWorldShape();
         // The root and the layer only change with a change the shape's cache sees as a move.
         if (body.fresh || c->movedStamp_ > gatheredStamp_) {
             const GameObject* go = c->gameObject();

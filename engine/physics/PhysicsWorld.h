@@ -82,6 +82,7 @@ class PhysicsWorld {
     // One per registered collider, at its registration slot; kept from pass to pass.
     struct Body {
         Collider* collider;
+        const Transform* transform;  // its object's
         const ColliderShape* shape;
         const Transform* root;  // of its hierarchy: bodies of two roots are never nested
         int64_t id;

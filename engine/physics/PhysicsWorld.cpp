@@ -529,11 +529,14 @@ void PhysicsWorld::ContactPass() {
     merged_.clear();
     merged_.reserve(contacts_.size() + found_.size());
     const size_t oldCount = contacts_.size(), newCount = found_.size();
+    // No packing and no leave since the last walk: every old slot stands as it is.
+    const bool settled = !remapped_ && !leftSinceSettle_;
+    auto resolve = [&](uint32_t slot) { return settled ? slot : Resolve(slot); };
     size_t i = 0, j = 0;
     while (i < oldCount || j < newCount) {
         if (j == newCount || (i < oldCount && contacts_[i] < found_[j])) {
             const Contact& k = contacts_[i++];
-            const uint32_t t = Resolve(k.triggerSlot), o = Resolve(k.otherSlot);
+            const uint32_t t = resolve(k.triggerSlot), o = resolve(k.otherSlot);
             if (t == kGone || o == kGone) continue;
             if (movedBody_[t] || movedBody_[o])
                 exits_.push_back(NoticeOf(t, o));
@@ -547,7 +550,7 @@ void PhysicsWorld::ContactPass() {
             const Contact& old = contacts_[i++];
             const Contact& k = found_[j++];
             // The same two ids, but a side left and came back since: news again.
-            if (Resolve(old.triggerSlot) == kGone || Resolve(old.otherSlot) == kGone)
+            if (resolve(old.triggerSlot) == kGone || resolve(old.otherSlot) == kGone)
                 enters_.push_back(NoticeOf(k.triggerSlot, k.otherSlot));
             merged_.push_back(k);
         }

@@ -71,18 +71,33 @@ void PhysicsWorld::Register(Collider& c) {
     c.registration_ = nextToken_++;
     c.slot_ = static_cast<uint32_t>(registry_.size());
     registry_.push_back(&c);
+    const int64_t id = c.GetInstanceID();
+    bodies_.push_back(
+        {&c, &c.gameObject()->transform(), &c.shape_, nullptr, id, c.registration_, 32, true});
+    // Newcomers mostly have the highest id: the search ends at once.
+    auto at = byId_.end();
+    if (!byId_.empty() && byId_.back().id > id)
+        at = std::upper_bound(byId_.begin(), byId_.end(), id,
+                              [](int64_t v, const Member& m) { return v < m.id; });
+    byId_.insert(at, {id, c.slot_});
     ++liveCount_;
     gathered_ = false;
+    membersChanged_ = true;
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
     if (c.world_ != this) return;
     registry_[c.slot_] = nullptr;
-    retired_.push_back(c.registration_);
+    const int64_t id = c.GetInstanceID();
+    auto it = std::lower_bound(byId_.begin(), byId_.end(), id,
+                               [](const Member& m, int64_t v) { return m.id < v; });
+    if (it != byId_.end() && it->id == id) byId_.erase(it);
     c.world_ = nullptr;
     c.registration_ = 0;
     --liveCount_;
     gathered_ = false;
+    membersChanged_ = true;
+    leftSinceSettle_ = true;
 }
 
 size_t PhysicsWorld::colliderCount() const {
@@ -90,78 +105,124 @@ size_t PhysicsWorld::colliderCount() const {
 }
 
 size_t PhysicsWorld::contactCount() {
-    PurgeStale();
+    Settle();
     return contacts_.size();
 }
 
 bool PhysicsWorld::AreTouching(const Collider& a, const Collider& b) {
-    PurgeStale();
-    for (const Contact& k : contacts_)
-        if ((k.trigger == &a && k.other == &b) || (k.trigger == &b && k.other == &a)) return true;
+    Settle();
+    for (const Contact& k : contacts_) {
+        const Collider* t = registry_[k.triggerSlot];
+        const Collider* o = registry_[k.otherSlot];
+        if ((t == &a && o == &b) || (t == &b && o == &a)) return true;
+    }
     return false;
 }
 
-void PhysicsWorld::PurgeStale() {
-    if (retired_.empty()) return;
-    // Tokens alone: the colliders themselves may be gone from memory by now.
-    std::sort(retired_.begin(), retired_.end());
-    std::erase_if(contacts_, [&](const Contact& k) {
-        return std::binary_search(retired_.begin(), retired_.end(), k.triggerToken) ||
-               std::binary_search(retired_.begin(), retired_.end(), k.otherToken);
-    });
-    retired_.clear();
+void PhysicsWorld::Settle() {
+    if (!remapped_ && !leftSinceSettle_) return;
+    // Slots alone: the colliders that left may be gone from memory by now.
+    size_t write = 0;
+    for (const Contact& k : contacts_) {
+        const uint32_t t = Resolve(k.triggerSlot), o = Resolve(k.otherSlot);
+        if (t == kGone || o == kGone) continue;
+        contacts_[write++] = {k.triggerId, k.otherId, t, o};
+    }
+    contacts_.resize(write);
+    remapped_ = false;
+    leftSinceSettle_ = false;
 }
 
 void PhysicsWorld::Compact() {
     if (registry_.size() == liveCount_) return;
-    registry_.erase(std::remove(registry_.begin(), registry_.end(), nullptr), registry_.end());
-    slotsMoved_ = true;
-    for (uint32_t i = 0; i < registry_.size(); ++i) registry_[i]->slot_ = i;
+    const auto before = static_cast<uint32_t>(registry_.size());
+    remapScratch_.assign(before, kGone);
+    uint32_t write = 0;
+    for (uint32_t i = 0; i < before; ++i) {
+        Collider* c = registry_[i];
+        if (!c) continue;
+        remapScratch_[i] = write;
+        c->slot_ = write;
+        registry_[write] = c;
+        bodies_[write] = bodies_[i];
+        ++write;
+    }
+    registry_.resize(write);
+    bodies_.resize(write);
+    for (Member& m : byId_) m.slot = remapScratch_[m.slot];
+    // The contacts keep their slots until they are next walked: this maps them on.
+    if (remapped_) {
+        for (uint32_t& s : remap_) s = s == kGone ? kGone : remapScratch_[s];
+    } else {
+        remap_.swap(remapScratch_);
+        remapped_ = true;
+    }
+    membersChanged_ = true;
 }
 
 void PhysicsWorld::Gather() {
     if (gathered_ && gatheredStamp_ == Transform::LastChangeStamp()) return;
     Compact();
     const auto n = static_cast<uint32_t>(registry_.size());
-    bodies_.resize(n);
+    if (membersChanged_) {
+        rank_.resize(n);
+        uint32_t r = 0;
+        for (const Member& m : byId_) rank_[m.slot] = r++;
+        membersChanged_ = false;
+    }
     staging_.resize(n);
-    bucketOf_.resize(n);
     movedBody_.resize(n);
+    // The median of a sample is enough for a band's width.
+    const uint32_t stride = std::max<uint32_t>(1, n / 64);
+    uint32_t sampleIn = 0;
+    widths_.clear();
     float zLo = std::numeric_limits<float>::max(), zHi = std::numeric_limits<float>::lowest();
+    float xLo = std::numeric_limits<float>::max(), xHi = std::numeric_limits<float>::lowest();
     std::array<uint32_t, 33> perBucket{};
     for (uint32_t i = 0; i < n; ++i) {
-        Collider* c = registry_[i];
-        GameObject* go = c->gameObject();
-        const ColliderShape& shape = c->CachedWorldShape();
-        const Transform* root = &go->transform();
-        while (root->parent()) root = root->parent();
-        // Field by field: a whole struct built first and then copied stalls on the copy.
         Body& body = bodies_[i];
-        body.collider = c;
-        body.object = go;
-        body.shape = &shape;
-        body.root = root;
-        body.id = c->GetInstanceID();
-        body.token = c->registration_;
-        // An object on no real layer meets nothing, as sphere queries never find it either.
-        int layer = go->layer();
-        bucketOf_[i] = LayerValid(layer) ? static_cast<uint8_t>(layer) : uint8_t{32};
-        ++perBucket[bucketOf_[i]];
+        const Collider* c = body.collider;
+        // The cache's own test first, without a call: most volumes kept still since.
+        const ColliderShape& shape =
+            c->shapeStamp_ != Collider::kStale && !body.transform->ChangedSince(c->shapeStamp_)
+                ? c->shape_
+                : c->CachedWorldShape();
+        // The root and the layer only change with a change the shape's cache sees as a move.
+        if (body.fresh || c->movedStamp_ > gatheredStamp_) {
+            const GameObject* go = c->gameObject();
+            const Transform* root = &go->transform();
+            while (root->parent()) root = root->parent();
+            body.root = root;
+            // An object on no real layer meets nothing, as sphere queries never find it either.
+            const int layer = go->layer();
+            body.bucket = LayerValid(layer) ? static_cast<uint8_t>(layer) : uint8_t{32};
+            body.fresh = false;
+        }
+        ++perBucket[body.bucket];
         // A volume that differs from what it was at the last pass moved (or changed layer, size
         // or parent); one that joined since is new to every pair.
-        const bool moved =
-            retestAll_ || c->movedStamp_ > passStamp_ || c->registration_ >= passToken_;
+        const bool moved = retestAll_ || c->movedStamp_ > passStamp_ || body.token >= passToken_;
         movedBody_[i] = moved;
         Cull& cull = staging_[i];
         cull.min = shape.min;
         cull.max = shape.max;
         cull.slice = 0;
         cull.body = i;
+        cull.rank = rank_[i];
+        cull.root = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(body.root) >> 4);
         cull.band0 = cull.band1 = 0;
         cull.trigger = c->isTrigger();
         cull.moved = moved;
+        cull.bucket = body.bucket;
         zLo = std::min(zLo, shape.min.z);
         zHi = std::max(zHi, shape.min.z);
+        if (sampleIn-- == 0) {
+            widths_.push_back(shape.max.x - shape.min.x);
+            sampleIn = stride - 1;
+        }
+        const float mid = 0.5f * (shape.min.x + shape.max.x);
+        xLo = std::min(xLo, mid);
+        xHi = std::max(xHi, mid);
     }
 
     // Slices of z about one volume each on average: counting into them sorts in linear time.
@@ -170,20 +231,10 @@ void PhysicsWorld::Gather() {
     if (!(width > 0) || !std::isfinite(width)) width = 1.0f;
     sliceOrigin_ = n > 0 && std::isfinite(zLo) ? zLo : 0;
     sliceWidth_ = width;
-    const float inv = 1.0f / width;
+    sliceInv_ = 1.0f / width;
+    sliceCount_ = slices;
 
     // Bands of x: twice the median width, over the span of the volumes' centres.
-    // The median of a sample is enough for a band's width.
-    const uint32_t stride = std::max<uint32_t>(1, n / 64);
-    widths_.clear();
-    float xLo = std::numeric_limits<float>::max(), xHi = std::numeric_limits<float>::lowest();
-    for (uint32_t i = 0; i < n; ++i) {
-        const Cull& c = staging_[i];
-        if (i % stride == 0) widths_.push_back(c.max.x - c.min.x);
-        float mid = 0.5f * (c.min.x + c.max.x);
-        xLo = std::min(xLo, mid);
-        xHi = std::max(xHi, mid);
-    }
     float band = 1.0f;
     if (n > 0) {
         const size_t mid = widths_.size() / 2;
@@ -205,10 +256,6 @@ void PhysicsWorld::Gather() {
         if (!(b >= 0)) return 0;
         return static_cast<uint16_t>(std::min(static_cast<float>(bands_ - 1), b));
     };
-    for (Cull& c : staging_) {
-        c.band0 = bandOf(c.min.x);
-        c.band1 = bandOf(c.max.x);
-    }
     if (activeA_.size() < 2 * bands_) {
         activeA_.resize(2 * bands_);
         activeB_.resize(2 * bands_);
@@ -216,8 +263,9 @@ void PhysicsWorld::Gather() {
 
     counts_.assign(slices + 1, 0);
     for (Cull& c : staging_) {
-        float s = (c.min.z - sliceOrigin_) * inv;
-        c.slice = s >= 0 ? std::min(slices - 1, static_cast<uint32_t>(std::min(s, 1e9f))) : 0;
+        c.band0 = bandOf(c.min.x);
+        c.band1 = bandOf(c.max.x);
+        c.slice = SliceOf(c.min.z);
         ++counts_[c.slice + 1];
     }
     for (uint32_t s = 1; s <= slices; ++s) counts_[s] += counts_[s - 1];
@@ -234,8 +282,9 @@ void PhysicsWorld::Gather() {
     cull_.resize(n);
     std::array<uint32_t, 34> fill = start;
     for (uint32_t i : bySlice_) {
-        const uint32_t bucket = bucketOf_[i];
-        const Cull& c = cull_[fill[bucket]++] = staging_[i];
+        const Cull& c = staging_[i];
+        const uint32_t bucket = c.bucket;
+        cull_[fill[bucket]++] = c;
         if (bucket < 32) {
             Bucket& b = buckets_[bucket];
             b.triggers += c.trigger ? 1 : 0;
@@ -244,15 +293,6 @@ void PhysicsWorld::Gather() {
         }
     }
 
-    // Registration order is nearly id order; only re-joined colliders break it.
-    rank_.resize(n);
-    order_.resize(n);
-    for (uint32_t i = 0; i < n; ++i) order_[i] = i;
-    auto byId = [&](uint32_t a, uint32_t b) { return bodies_[a].id < bodies_[b].id; };
-    if (!std::is_sorted(order_.begin(), order_.end(), byId))
-        std::sort(order_.begin(), order_.end(), byId);
-    for (uint32_t r = 0; r < n; ++r) rank_[order_[r]] = r;
-
     gathered_ = true;
     gatheredStamp_ = Transform::LastChangeStamp();
 }
@@ -260,21 +300,19 @@ void PhysicsWorld::Gather() {
 void PhysicsWorld::Consider(uint32_t pi, uint32_t qi) {
     const Cull& p = cull_[pi];
     const Cull& q = cull_[qi];
-    if (!(p.trigger | q.trigger) || !(p.moved | q.moved) || !BoundsMeet(p.min, p.max, q.min, q.max))
-        return;
     const Body& bp = bodies_[p.body];
     const Body& bq = bodies_[q.body];
-    if (bp.root == bq.root) {
-        const Transform& tp = bp.object->transform();
-        const Transform& tq = bq.object->transform();
+    if (p.root == q.root && bp.root == bq.root) {
+        const Transform& tp = bp.collider->transform();
+        const Transform& tq = bq.collider->transform();
         if (tp.IsChildOf(&tq) || tq.IsChildOf(&tp)) return;
     }
     if (!bp.shape->Overlaps(*bq.shape)) return;
     const uint64_t n = bodies_.size();
-    uint32_t rp = rank_[p.body], rq = rank_[q.body];
-    bool pFirst = p.trigger && (!q.trigger || rp < rq);
-    uint32_t t = pFirst ? p.body : q.body, o = pFirst ? q.body : p.body;
-    keys_.push_back({rank_[t] * n + rank_[o], t, o});
+    const bool pFirst = p.trigger && (!q.trigger || p.rank < q.rank);
+    const Cull& t = pFirst ? p : q;
+    const Cull& o = pFirst ? q : p;
+    keys_.push_back({t.rank * n + o.rank, t.body, o.body});
 }
 
 namespace {
@@ -301,7 +339,8 @@ void PhysicsWorld::Carry(uint32_t p, std::vector<std::vector<uint32_t>>& others,
     auto meet = [&](uint32_t band) {
         return [&, band](uint32_t q) {
             // A pair sharing several bands meets in the first of them only.
-            if (std::max(c.band0, cull_[q].band0) == band) Consider(p, q);
+            const Cull& d = cull_[q];
+            if (std::max(c.band0, d.band0) == band && MayTouch(c, d)) Consider(p, q);
         };
     };
     // Lists by band, still ones at even places and moved ones at odd: a volume that kept still
@@ -313,7 +352,52 @@ void PhysicsWorld::Carry(uint32_t p, std::vector<std::vector<uint32_t>>& others,
     }
 }
 
+bool PhysicsWorld::LookUp(const Bucket& movers, const Bucket& still) {
+    const uint32_t stillCount = still.end - still.begin;
+    const uint32_t moverCount = movers.end - movers.begin;
+    // What a look-up scans: the still volumes of its bands that start within a reach of it.
+    const float span = sliceWidth_ * static_cast<float>(sliceCount_);
+    const float reach = still.longestZ + movers.longestZ + 2 * sliceWidth_;
+    const float perBand = 2.0f * static_cast<float>(stillCount) / static_cast<float>(bands_);
+    const float scan = perBand * std::min(1.0f, span > 0 ? reach / span : 1.0f) + 8;
+    if (!(static_cast<float>(movers.moved) * scan + static_cast<float>(stillCount) <
+          8.0f * static_cast<float>(stillCount + moverCount)))
+        return false;
+    // A still solid only meets moving triggers; a moving solid only still triggers.
+    const bool stillSolids = movers.triggers > 0, moverSolids = still.triggers > 0;
+    for (uint32_t band = 0; band < bands_; ++band) activeA_[band].clear();
+    for (uint32_t q = still.begin; q < still.end; ++q) {
+        const Cull& c = cull_[q];
+        if (!stillSolids && !c.trigger) continue;
+        for (uint32_t band = c.band0; band <= c.band1; ++band) activeA_[band].push_back(q);
+    }
+    cursors_.assign(bands_, 0);
+    for (uint32_t p = movers.begin; p < movers.end; ++p) {
+        const Cull& c = cull_[p];
+        if (!c.moved || (!moverSolids && !c.trigger)) continue;
+        // Only volumes starting between one reach behind its slice and its far end can touch
+        // it. Movers come in slice order, so where a band's scan starts only moves on.
+        const float sliceStart = sliceOrigin_ + static_cast<float>(c.slice) * sliceWidth_;
+        uint32_t from = SliceOf(sliceStart - still.longestZ);
+        from = from > 0 ? from - 1 : 0;
+        const uint32_t to = SliceOf(c.max.z) + 1;
+        for (uint32_t band = c.band0; band <= c.band1; ++band) {
+            const std::vector<uint32_t>& list = activeA_[band];
+            uint32_t& at = cursors_[band];
+            while (at < list.size() && cull_[list[at]].slice < from) ++at;
+            for (size_t k = at; k < list.size(); ++k) {
+                const Cull& d = cull_[list[k]];
+                if (d.slice > to) break;
+                // A pair sharing several bands meets in the first of them only.
+                if (std::max(c.band0, d.band0) == band && MayTouch(c, d)) Consider(p, list[k]);
+            }
+        }
+    }
+    return true;
+}
+
 void PhysicsWorld::Sweep(const Bucket& a, const Bucket& b) {
+    if ((a.moved == 0 && LookUp(b, a)) || (b.moved == 0 && LookUp(a, b))) return;
     for (uint32_t list = 0; list < 2 * bands_; ++list) {
         activeA_[list].clear();
         activeB_[list].clear();
@@ -376,11 +460,8 @@ void PhysicsWorld::FindContacts(std::vector<Contact>& out) {
         keys_.swap(keysSpare_);
     }
     out.reserve(keys_.size());
-    for (const PairKey& k : keys_) {
-        const Body& t = bodies_[k.trigger];
-        const Body& o = bodies_[k.other];
-        out.push_back({t.id, o.id, t.collider, o.collider, t.token, o.token, k.trigger, k.other});
-    }
+    for (const PairKey& k : keys_)
+        out.push_back({bodies_[k.trigger].id, bodies_[k.other].id, k.trigger, k.other});
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, uint32_t layerMask,
@@ -420,62 +501,69 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
     return out;
 }
 
+PhysicsWorld::Notice PhysicsWorld::NoticeOf(uint32_t triggerSlot, uint32_t otherSlot) const {
+    const Body& t = bodies_[triggerSlot];
+    const Body& o = bodies_[otherSlot];
+    return {t.collider, o.collider, t.token, o.token};
+}
+
 void PhysicsWorld::ContactPass() {
-    PurgeStale();
     Gather();
-    // Only pairs with a side that moved are tested again: `scratch_` has those that touch now.
-    FindContacts(scratch_);
+    // Only pairs with a side that moved are tested again: `found_` has those that touch now.
+    FindContacts(found_);
     passStamp_ = gatheredStamp_;
     passToken_ = nextToken_;
     retestAll_ = false;
-    // The previous list has only colliders still in the world (purged), whose slots are their
-    // body indices once brought up to date after a compaction.
-    if (slotsMoved_)
-        for (Contact& k : contacts_) {
-            k.triggerSlot = k.trigger->slot_;
-            k.otherSlot = k.other->slot_;
-        }
-    slotsMoved_ = false;
-
-    // Old pairs with a moved side that no longer touch leave; new ones enter; the rest stay.
     exits_.clear();
     enters_.clear();
     uint32_t moved = 0;
     for (const Bucket& b : buckets_) moved += b.moved;
-    size_t i = moved > 0 ? 0 : contacts_.size(), j = 0;
-    while (i < contacts_.size() || j < scratch_.size()) {
-        if (j == scratch_.size() || (i < contacts_.size() && contacts_[i] < scratch_[j])) {
+    // Nothing moved: nothing was tested, every pair stands as it did.
+    if (moved == 0 && found_.empty()) {
+        Settle();
+        return;
+    }
+
+    // One walk of both sorted lists: old pairs with a moved side that no longer touch leave,
+    // new ones enter, the rest stay; pairs of a collider that left go silently.
+    merged_.clear();
+    merged_.reserve(contacts_.size() + found_.size());
+    const size_t oldCount = contacts_.size(), newCount = found_.size();
+    // No packing and no leave since the last walk: every old slot stands as it is.
+    const bool settled = !remapped_ && !leftSinceSettle_;
+    auto resolve = [&](uint32_t slot) { return settled ? slot : Resolve(slot); };
+    size_t i = 0, j = 0;
+    while (i < oldCount || j < newCount) {
+        if (j == newCount || (i < oldCount && contacts_[i] < found_[j])) {
             const Contact& k = contacts_[i++];
-            if (movedBody_[k.triggerSlot] || movedBody_[k.otherSlot]) exits_.push_back(k);
-        } else if (i == contacts_.size() || scratch_[j] < contacts_[i]) {
-            enters_.push_back(scratch_[j++]);
+            const uint32_t t = resolve(k.triggerSlot), o = resolve(k.otherSlot);
+            if (t == kGone || o == kGone) continue;
+            if (movedBody_[t] || movedBody_[o])
+                exits_.push_back(NoticeOf(t, o));
+            else
+                merged_.push_back({k.triggerId, k.otherId, t, o});
+        } else if (i == oldCount || found_[j] < contacts_[i]) {
+            const Contact& k = found_[j++];
+            enters_.push_back(NoticeOf(k.triggerSlot, k.otherSlot));
+            merged_.push_back(k);
         } else {
-            ++i;
-            ++j;
+            const Contact& old = contacts_[i++];
+            const Contact& k = found_[j++];
+            // The same two ids, but a side left and came back since: news again.
+            if (resolve(old.triggerSlot) == kGone || resolve(old.otherSlot) == kGone)
+                enters_.push_back(NoticeOf(k.triggerSlot, k.otherSlot));
+            merged_.push_back(k);
         }
     }
-    if (!exits_.empty() || !enters_.empty()) {
-        // Both lists are in the list's order: one merge drops the exits and adds the enters.
-        scratch_.clear();
-        scratch_.reserve(contacts_.size() - exits_.size() + enters_.size());
-        size_t x = 0, e = 0;
-        for (const Contact& k : contacts_) {
-            if (x < exits_.size() && !(k < exits_[x]) && !(exits_[x] < k)) {
-                ++x;
-                continue;
-            }
-            while (e < enters_.size() && enters_[e] < k) scratch_.push_back(enters_[e++]);
-            scratch_.push_back(k);
-        }
-        scratch_.insert(scratch_.end(), enters_.begin() + static_cast<ptrdiff_t>(e), enters_.end());
-        contacts_.swap(scratch_);
-    }
+    contacts_.swap(merged_);
+    remapped_ = false;
+    leftSinceSettle_ = false;
     // Handlers may start a pass of queries, never another contact pass: these lists stay put.
-    for (const Contact& c : exits_) Deliver(c, false);
-    for (const Contact& c : enters_) Deliver(c, true);
+    for (const Notice& c : exits_) Deliver(c, false);
+    for (const Notice& c : enters_) Deliver(c, true);
 }
 
-void PhysicsWorld::Deliver(const Contact& c, bool enter) {
+void PhysicsWorld::Deliver(const Notice& c, bool enter) {
     // A handler may disable or destroy either side; such a pair is no longer news.
     auto live = [&] {
         return c.trigger->registration_ == c.triggerToken && c.other->registration_ == c.otherToken;

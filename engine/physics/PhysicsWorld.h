@@ -17,7 +17,11 @@
 // and the sweep keeps what it carries in bands of x about twice a typical volume's width, so a
 // wide field costs no more than a lane. Only pairs with a side whose volume, layer or hierarchy
 // changed since the last pass are tested again; the others keep their verdict untested, so a
-// crowd that stands (or only turns on the spot) costs no narrow test per pair.
+// crowd that stands (or only turns on the spot) costs no narrow test per pair. Where one of two
+// layers kept still entirely, each moved volume of the other looks up the still ones of its
+// bands that start within reach of it instead, unless that scans more than a sweep carries.
+// Bodies, ranks by id and the contact list are kept from pass to pass; only poses are read anew.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -75,22 +79,28 @@ class PhysicsWorld {
     }
 
   private:
+    // One per registered collider, at its registration slot; kept from pass to pass.
     struct Body {
         Collider* collider;
-        GameObject* object;
+        const Transform* transform;  // its object's
         const ColliderShape* shape;
         const Transform* root;  // of its hierarchy: bodies of two roots are never nested
         int64_t id;
         uint64_t token;  // the collider's registration
+        uint8_t bucket;  // its layer, 32 for none
+        bool fresh;      // root and layer not read yet
     };
     // What the sweep reads, packed so it stays in cache.
     struct Cull {
         Vector3 min, max;
         uint32_t slice;  // slice of z the volume starts in
         uint32_t body;
+        uint32_t rank;          // of its id among the bodies
+        uint32_t root;          // a tag of its root: different tags, different hierarchies
         uint16_t band0, band1;  // bands of x it spans
         bool trigger;
-        bool moved;  // since the last contact pass (or new in the world)
+        bool moved;      // since the last contact pass (or new in the world)
+        uint8_t bucket;  // as the body's
     };
     // Colliders of one layer, ordered by the slice they start in.
     struct Bucket {
@@ -103,50 +113,84 @@ class PhysicsWorld {
         uint64_t key;  // trigger's rank by id x body count + other's rank
         uint32_t trigger, other;
     };
+    // A pair touching, by the slots of its two sides.
     struct Contact {
         int64_t triggerId;
         int64_t otherId;
+        uint32_t triggerSlot, otherSlot;
+        bool operator<(const Contact& o) const {
+            return triggerId != o.triggerId ? triggerId < o.triggerId : otherId < o.otherId;
+        }
+        bool operator==(const Contact& o) const {
+            return triggerId == o.triggerId && otherId == o.otherId;
+        }
+    };
+    // An enter or exit to tell, with the registrations it holds for.
+    struct Notice {
         Collider* trigger;
         Collider* other;
         uint64_t triggerToken;
         uint64_t otherToken;
-        uint32_t triggerSlot, otherSlot;  // body indices while no collider has left
-        bool operator<(const Contact& o) const {
-            return triggerId != o.triggerId ? triggerId < o.triggerId : otherId < o.otherId;
-        }
     };
+    struct Member {
+        int64_t id;
+        uint32_t slot;
+    };
+    static constexpr uint32_t kGone = 0xFFFFFFFFu;
 
     void Compact();
+    // Brings the contacts' slots up to the registry and drops the pairs of colliders that left.
+    void Settle();
+    // Slot of a contact's side now, kGone for one that left.
+    uint32_t Resolve(uint32_t slot) const {
+        if (remapped_) slot = remap_[slot];
+        return slot != kGone && registry_[slot] ? slot : kGone;
+    }
+    Notice NoticeOf(uint32_t triggerSlot, uint32_t otherSlot) const;
     // Brings bodies, ranks and buckets up to the poses of now; nothing when nothing moved.
     void Gather();
     void Sweep(const Bucket& a, const Bucket& b);
     void SweepOne(const Bucket& a);
+    // With one side all still: each moved volume of `movers` looks up the still ones near it in
+    // lists by band, when that costs less than sweeping both. False when it does not.
+    bool LookUp(const Bucket& movers, const Bucket& still);
+    uint32_t SliceOf(float z) const {
+        const float s = (z - sliceOrigin_) * sliceInv_;
+        return s >= 0 ? std::min(sliceCount_ - 1, static_cast<uint32_t>(std::min(s, 1e9f))) : 0;
+    }
     // Meets `p` with what `others` carries in its bands, then carries it in `own`.
     void Carry(uint32_t p, std::vector<std::vector<uint32_t>>& others,
                std::vector<std::vector<uint32_t>>& own);
+    // What the packed data decides of a pair: a trigger, a side that moved, bounds that meet.
+    static bool MayTouch(const Cull& p, const Cull& q) {
+        return (p.trigger | q.trigger) && (p.moved | q.moved) && p.min.x <= q.max.x &&
+               p.max.x >= q.min.x && p.min.z <= q.max.z && p.max.z >= q.min.z &&
+               p.min.y <= q.max.y && p.max.y >= q.min.y;
+    }
+    // The rest, for a pair that may touch: hierarchy and volumes.
     void Consider(uint32_t p, uint32_t q);
     void FindContacts(std::vector<Contact>& out);
-    void PurgeStale();
-    void Deliver(const Contact& c, bool enter);
+    void Deliver(const Notice& c, bool enter);
     static void Notify(Collider& self, Collider& other, bool enter);
 
     Application& app_;
     Application::HookId hook_ = 0;
     std::vector<Collider*> registry_;  // registration order; null where a collider left
+    std::vector<Body> bodies_;         // by registry slot
     size_t liveCount_ = 0;
     uint64_t nextToken_ = 1;
     std::array<uint32_t, 32> layerMatrix_{};  // bit b of row a: layers a and b meet
+    // The live colliders by id, so ranks need no sort.
+    std::vector<Member> byId_;
+    bool membersChanged_ = true;
 
     // Gathered state, valid while no transform changed and no collider came or left.
     bool gathered_ = false;
     uint64_t gatheredStamp_ = 0;
-    std::vector<Body> bodies_;
-    std::vector<Cull> cull_;         // by bucket, then slice
-    std::vector<Cull> staging_;      // registration order
-    std::vector<uint8_t> bucketOf_;  // body index -> layer, 32 for none
+    std::vector<Cull> cull_;     // by bucket, then slice
+    std::vector<Cull> staging_;  // registration order
     std::vector<uint32_t> bySlice_;
     std::vector<uint32_t> rank_;  // body index -> rank by instance id
-    std::vector<uint32_t> order_;
     std::vector<uint32_t> counts_;
     std::vector<uint32_t> hits_;
     std::vector<uint8_t> movedBody_;  // body index -> moved, as in Cull
@@ -154,22 +198,27 @@ class PhysicsWorld {
     uint64_t passStamp_ = 0;
     uint64_t passToken_ = 0;
     bool retestAll_ = true;
-    bool slotsMoved_ = false;  // the registry was compacted since the last pass
     std::array<Bucket, 32> buckets_{};
     uint32_t presentLayers_ = 0;
-    float sliceOrigin_ = 0, sliceWidth_ = 1;
+    float sliceOrigin_ = 0, sliceWidth_ = 1, sliceInv_ = 1;
+    uint32_t sliceCount_ = 1;
 
     float bandOrigin_ = 0, bandWidth_ = 1;
     uint32_t bands_ = 1;
     std::vector<float> widths_;
     // Per band of x, what the sweep still carries of each side.
     std::vector<std::vector<uint32_t>> activeA_, activeB_;
+    std::vector<uint32_t> cursors_;  // per band, where a look-up's scan starts
     std::vector<PairKey> keys_, keysSpare_;
-    std::vector<Contact> contacts_;  // sorted
-    std::vector<Contact> scratch_, exits_, enters_;
-    // Registration tokens of colliders that left since the last purge: their pairs go then,
-    // without a walk over every contact at each leave.
-    std::vector<uint64_t> retired_;
+    // Sorted by (trigger id, other id). Its slots are those of the registry as it was at the
+    // last settle: a compaction since leaves `remap_` (old slot -> new one, kGone for one that
+    // left), and a slot whose registry entry is null left since.
+    std::vector<Contact> contacts_;
+    std::vector<uint32_t> remap_, remapScratch_;
+    bool remapped_ = false;
+    bool leftSinceSettle_ = false;
+    std::vector<Contact> found_, merged_;
+    std::vector<Notice> exits_, enters_;
 };
 
 }  // namespace engine

@@ -69,6 +69,50 @@ class PhysicsWorldTest : public ::testing::Test {
         return c;
     }
     Journal Take() { return std::exchange(journal, {}); }
+
+    // The reference the contact pass is checked against: every pair of `all` tested.
+    using Pair = std::tuple<int64_t, int64_t, Collider*, Collider*>;  // trigger id, other id
+    static std::set<Pair> Touching(const PhysicsWorld& world, const std::vector<Collider*>& all) {
+        std::set<Pair> now;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                Collider* p = all[i];
+                Collider* q = all[j];
+                if (!p->registered() || !q->registered()) continue;
+                if (!p->isTrigger() && !q->isTrigger()) continue;
+                if (world.GetIgnoreLayerCollision(p->layer(), q->layer())) continue;
+                const Transform& tp = p->transform();
+                const Transform& tq = q->transform();
+                if (tp.IsChildOf(&tq) || tq.IsChildOf(&tp)) continue;
+                if (!p->WorldShape().Overlaps(q->WorldShape())) continue;
+                bool pFirst =
+                    p->isTrigger() && (!q->isTrigger() || p->GetInstanceID() < q->GetInstanceID());
+                Collider* t = pFirst ? p : q;
+                Collider* o = pFirst ? q : p;
+                now.insert({t->GetInstanceID(), o->GetInstanceID(), t, o});
+            }
+        return now;
+    }
+    // The journal a pass from `before` to `now` writes: exits, then enters, in pair order.
+    static Journal Changes(const std::set<Pair>& before, const std::set<Pair>& now) {
+        auto line = [](const Pair& p, bool triggerFirst, const char* what) {
+            Collider* self = triggerFirst ? std::get<2>(p) : std::get<3>(p);
+            Collider* other = triggerFirst ? std::get<3>(p) : std::get<2>(p);
+            return self->gameObject()->name() + " " + what + " " + other->gameObject()->name();
+        };
+        Journal out;
+        for (const Pair& p : before)
+            if (!now.count(p)) {
+                out.push_back(line(p, true, "exit"));
+                out.push_back(line(p, false, "exit"));
+            }
+        for (const Pair& p : now)
+            if (!before.count(p)) {
+                out.push_back(line(p, true, "enter"));
+                out.push_back(line(p, false, "enter"));
+            }
+        return out;
+    }
 };
 
 TEST_F(PhysicsWorldTest, CapsuleCrossingTriggerSphereEntersAndExitsOnceWhereLayersMeet) {
@@ -517,33 +561,7 @@ TEST_F(PhysicsWorldTest, EventsMatchCheckingEveryPairFrameByFrame) {
         }
     }
 
-    using Pair = std::tuple<int64_t, int64_t, Collider*, Collider*>;  // trigger id, other id
     std::set<Pair> before;
-    auto touching = [&] {
-        std::set<Pair> now;
-        for (size_t i = 0; i < all.size(); ++i)
-            for (size_t j = i + 1; j < all.size(); ++j) {
-                Collider* p = all[i];
-                Collider* q = all[j];
-                if (!p->registered() || !q->registered()) continue;
-                if (!p->isTrigger() && !q->isTrigger()) continue;
-                if (physics.GetIgnoreLayerCollision(p->layer(), q->layer())) continue;
-                const Transform& tp = p->transform();
-                const Transform& tq = q->transform();
-                if (tp.IsChildOf(&tq) || tq.IsChildOf(&tp)) continue;
-                if (!p->WorldShape().Overlaps(q->WorldShape())) continue;
-                bool pFirst =
-                    p->isTrigger() && (!q->isTrigger() || p->GetInstanceID() < q->GetInstanceID());
-                Collider* t = pFirst ? p : q;
-                Collider* o = pFirst ? q : p;
-                now.insert({t->GetInstanceID(), o->GetInstanceID(), t, o});
-            }
-        return now;
-    };
-    auto line = [](Collider* self, Collider* other, const char* what) {
-        return self->gameObject()->name() + " " + what + " " + other->gameObject()->name();
-    };
-
     int events = 0;
     for (int frame = 0; frame < 60; ++frame) {
         // Leaving drops the pairs silently; the reference forgets them too.
@@ -579,18 +597,8 @@ TEST_F(PhysicsWorldTest, EventsMatchCheckingEveryPairFrameByFrame) {
         }
 
         app.Step();
-        std::set<Pair> now = touching();
-        Journal expected;
-        for (const Pair& p : before)
-            if (!now.count(p)) {
-                expected.push_back(line(std::get<2>(p), std::get<3>(p), "exit"));
-                expected.push_back(line(std::get<3>(p), std::get<2>(p), "exit"));
-            }
-        for (const Pair& p : now)
-            if (!before.count(p)) {
-                expected.push_back(line(std::get<2>(p), std::get<3>(p), "enter"));
-                expected.push_back(line(std::get<3>(p), std::get<2>(p), "enter"));
-            }
+        std::set<Pair> now = Touching(physics, all);
+        Journal expected = Changes(before, now);
         Journal got = Take();
         ASSERT_EQ(got, expected) << "frame " << frame;
         EXPECT_EQ(physics.contactCount(), now.size()) << "frame " << frame;
@@ -598,6 +606,106 @@ TEST_F(PhysicsWorldTest, EventsMatchCheckingEveryPairFrameByFrame) {
         before = std::move(now);
     }
     EXPECT_GT(events, 200) << "the scene should keep pairs starting and ending";
+}
+
+// A layer of zones that never move met by a layer of walkers: the walkers look the zones up
+// instead of sweeping them, unless a zone is long enough that a sweep costs less. Both ways
+// must give the pairs checking every pair gives.
+TEST_F(PhysicsWorldTest, StillLayerMetByMovingLayerMatchesCheckingEveryPair) {
+    struct Case {
+        const char* what;
+        float longZone;  // radius of one zone among the small ones
+        bool walkersAreTriggers;
+    };
+    const Case cases[] = {{"small zones", 1.5f, false},
+                          {"one zone as long as the field", 40.0f, false},
+                          {"trigger walkers meet solid zones", 1.5f, true}};
+    for (const Case& c : cases) {
+        Application local;
+        PhysicsWorld& world = local.Service<PhysicsWorld>();
+        Random rng(31);
+        std::vector<Collider*> all;
+        for (int i = 0; i < 120; ++i) {
+            Vector3 at{rng.Range(0.0f, 40.0f), 0, rng.Range(0.0f, 40.0f)};
+            float radius = i == 17 ? c.longZone : rng.Range(0.5f, 2.0f);
+            // With trigger walkers, every other zone is solid.
+            all.push_back(Sphere("zone" + std::to_string(i), at, radius,
+                                 !c.walkersAreTriggers || i % 2 == 0, 0));
+        }
+        std::vector<Collider*> walkers;
+        for (int i = 0; i < 30; ++i) {
+            Vector3 at{rng.Range(0.0f, 40.0f), 0, rng.Range(0.0f, 40.0f)};
+            Collider* w =
+                c.walkersAreTriggers
+                    ? static_cast<Collider*>(Sphere("w" + std::to_string(i), at, 0.7f, true, 6))
+                    : Capsule("w" + std::to_string(i), at, 6);
+            walkers.push_back(w);
+            all.push_back(w);
+        }
+        world.IgnoreLayerCollision(6, 6);  // walkers meet only zones
+        std::set<Pair> before;
+        for (int frame = 0; frame < 25; ++frame) {
+            for (Collider* w : walkers)
+                if (rng.Range(0.0f, 1.0f) < 0.7f)
+                    w->transform().Translate({rng.Range(-0.8f, 0.8f), 0, rng.Range(-0.8f, 0.8f)});
+            if (frame % 9 == 4) {
+                // Leaving drops the pairs silently; the reference forgets them too.
+                Collider* w = walkers[static_cast<size_t>(frame / 9)];
+                w->SetEnabled(!w->registered());
+                std::erase_if(before, [&](const Pair& p) {
+                    return std::get<2>(p) == w || std::get<3>(p) == w;
+                });
+            }
+            local.Step();
+            std::set<Pair> now = Touching(world, all);
+            ASSERT_EQ(Take(), Changes(before, now)) << c.what << ", frame " << frame;
+            EXPECT_EQ(world.contactCount(), now.size()) << c.what << ", frame " << frame;
+            before = std::move(now);
+        }
+        EXPECT_FALSE(before.empty()) << c.what;
+    }
+}
+
+TEST_F(PhysicsWorldTest, LeavingAndComingBackBetweenTwoPassesEntersAgainWithoutAnExit) {
+    struct Case {
+        const char* how;
+        bool queryBetween;  // a sphere query between the leave and the return packs the world
+        bool moveOthers;    // the other side moves in the same frame
+    };
+    const Case cases[] = {{"plain", false, false},
+                          {"with a query in between", true, false},
+                          {"while the zone moves", false, true},
+                          {"with a query while the zone moves", true, true}};
+    for (const Case& c : cases) {
+        Application local;
+        PhysicsWorld& world = local.Service<PhysicsWorld>();
+        SphereCollider* zone = Sphere("zone", {0, 0, 0}, 2.0f);
+        CapsuleCollider* unit = Capsule("unit", {0, 0, 0});
+        CapsuleCollider* stayer = Capsule("stayer", {1, 0, 0});
+        Capsule("leaver", {-1, 0, 0});
+        local.Step();
+        Take();
+        ASSERT_EQ(world.contactCount(), 3u) << c.how;
+        Destroy(GameObject::Find("leaver"));  // gone for good: its pair drops silently
+        unit->SetEnabled(false);
+        if (c.queryBetween) {
+            EXPECT_EQ(world.OverlapSphere({0, 0, 0}, 0.1f).size(), 1u) << c.how << ": the zone";
+        }
+        unit->SetEnabled(true);
+        if (c.moveOthers) zone->transform().Translate({0.1f, 0, 0});
+        local.Step();
+        EXPECT_EQ(Take(), (Journal{"zone enter unit", "unit enter zone"})) << c.how;
+        EXPECT_EQ(world.contactCount(), 2u) << c.how;
+        EXPECT_TRUE(world.AreTouching(*zone, *stayer)) << c.how;
+        EXPECT_TRUE(world.AreTouching(*unit, *zone)) << c.how;
+        // The pairs kept across the packing still leave when they part.
+        zone->transform().SetPosition({30, 0, 0});
+        local.Step();
+        EXPECT_EQ(Take(), (Journal{"zone exit unit", "unit exit zone", "zone exit stayer",
+                                   "stayer exit zone"}))
+            << c.how;
+        EXPECT_EQ(world.contactCount(), 0u) << c.how;
+    }
 }
 
 TEST_F(OverlapSphereTest, MatchesAScanOfEveryColliderInRegistrationOrder) {

@@ -39,13 +39,29 @@ engine::Canvas* ButtonGrid(int count) {
     return canvas;
 }
 
+// One label changes each pass, so the whole canvas is laid out again.
 void BM_LayoutPass500Buttons(benchmark::State& state) {
+    engine::Application app;
+    engine::Canvas* canvas = ButtonGrid(500);
+    auto* label = canvas->gameObject()->GetComponentInChildren<engine::Text>();
+    auto& cs = engine::CanvasSystem::Current();
+    int i = 0;
+    for (auto _ : state) {
+        label->SetText(++i % 2 ? "Button" : "Button 0");
+        cs.UpdateLayout();
+    }
+}
+BENCHMARK(BM_LayoutPass500Buttons)->Unit(benchmark::kMicrosecond);
+
+// Nothing changes: what every frame pays for a canvas that stays as it is.
+void BM_LayoutPassUntouched500Buttons(benchmark::State& state) {
     engine::Application app;
     ButtonGrid(500);
     auto& cs = engine::CanvasSystem::Current();
+    cs.UpdateLayout();
     for (auto _ : state) cs.UpdateLayout();
 }
-BENCHMARK(BM_LayoutPass500Buttons)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayoutPassUntouched500Buttons)->Unit(benchmark::kMicrosecond);
 
 void BM_RaycastAll500Buttons(benchmark::State& state) {
     engine::Application app;

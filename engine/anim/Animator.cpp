@@ -7,6 +7,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/core/Application.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -233,7 +234,7 @@ void Animator::Dispatch(const std::string& functionName) {
     bool handled = false;
     for (auto& c : comps) {
         if (c->IsDestroyPending()) continue;
-        auto* receiver = dynamic_cast<IAnimationEventReceiver*>(c.get());
+        auto* receiver = CachedCast<IAnimationEventReceiver>(c.get());
         if (!receiver) continue;
         try {
             handled = receiver->OnAnimationEvent(functionName) || handled;
@@ -242,8 +243,9 @@ void Animator::Dispatch(const std::string& functionName) {
             Log::Error("Animation event {} of {} failed: {}", functionName, go->name(), e.what());
         }
     }
+    if (handled) return;
     std::string key = "e:" + functionName;
-    if (!handled && std::find(warned_.begin(), warned_.end(), key) == warned_.end()) {
+    if (std::find(warned_.begin(), warned_.end(), key) == warned_.end()) {
         warned_.push_back(key);
         Log::Error("Animation event '{}' of '{}' has no receiver", functionName, go->name());
     }

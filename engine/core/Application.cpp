@@ -24,7 +24,10 @@ Application::~Application() {
     workers_->WaitIdle();
     world_->DestroyAll();
     // Services go in reverse order of creation: later ones may use earlier ones.
-    while (!services_.empty()) services_.pop_back();
+    while (!services_.empty()) {
+        services_.pop_back();
+        ServicesChanged();
+    }
     DestroyPendingTaskFrames();
     workers_.reset();
     scenes_.reset();

@@ -10,6 +10,7 @@
 //   8. deferred destroys (OnDisable, OnDestroy), then timed destroys that are due; scene loads
 //   9. render, when a renderer exists
 // Engine services (physics, animation, tweens, UI, rendering) plug into their phase by hook.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,13 +78,27 @@ class Application {
     // An engine service, made on first use with (Application&) and kept for the run.
     template <class S>
     S& Service() {
+        // Asked for many times a frame (the screen size for every point a camera converts):
+        // the last answer per type holds while this application's list is the one it came from.
+        thread_local struct {
+            uint64_t version = 0;
+            S* service = nullptr;
+        } last;
+        if (last.version == servicesVersion_) return *last.service;
+        S* found = nullptr;
         for (auto& [type, holder] : services_)
-            if (type == std::type_index(typeid(S)))
-                return static_cast<Holder<S>*>(holder.get())->value;
-        auto h = std::make_unique<Holder<S>>(*this);
-        S& ref = h->value;
-        services_.emplace_back(std::type_index(typeid(S)), std::move(h));
-        return ref;
+            if (type == std::type_index(typeid(S))) {
+                found = &static_cast<Holder<S>*>(holder.get())->value;
+                break;
+            }
+        if (!found) {
+            auto h = std::make_unique<Holder<S>>(*this);
+            found = &h->value;
+            services_.emplace_back(std::type_index(typeid(S)), std::move(h));
+            ServicesChanged();
+        }
+        last = {servicesVersion_, found};
+        return *found;
     }
     template <class S>
     S* FindService() {
@@ -148,6 +163,10 @@ class Application {
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<WorkerPool> workers_;
     std::vector<std::pair<std::type_index, std::unique_ptr<HolderBase>>> services_;
+    // Taken from one count for every application, so no two lists ever share a version.
+    void ServicesChanged() { servicesVersion_ = ++lastServicesVersion_; }
+    static inline std::atomic<uint64_t> lastServicesVersion_ = 0;
+    uint64_t servicesVersion_ = ++lastServicesVersion_;
     std::vector<Hook> hooks_;
     HookId nextHook_ = 1;
     bool hooksRemoved_ = false;

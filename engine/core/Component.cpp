@@ -14,7 +14,10 @@ Transform& Component::transform() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (gameObject_) gameObject_->world().OnComponentEnabledChanged(this);
+    if (gameObject_) {
+        gameObject_->MarkLayoutDirty();
+        gameObject_->world().OnComponentEnabledChanged(this);
+    }
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -31,6 +31,7 @@ void GameObject::SetActive(bool active) {
     if (active == activeSelf_ || IsDestroyed()) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    MarkLayoutDirty();
     world_->OnHierarchyActiveChanged(this, wasActive);
 }
 

@@ -120,6 +120,19 @@ class GameObject final : public Object {
             return true;
     }
 
+    // What a UI layout pass reads of this object changed: its rectangle, a text, a layout setting,
+    // its children, components or active flag. Every object above is marked too, so that a
+    // canvas sees on its own object whether anything below it needs laying out again; the pass
+    // clears the objects it lays out.
+    void MarkLayoutDirty() {
+        layoutDirty_ = true;
+        // An object above a marked one is marked, unless it was just put under a clean parent.
+        for (GameObject* g = parent(); g && !g->layoutDirty_; g = g->parent())
+            g->layoutDirty_ = true;
+    }
+    bool layoutDirty() const { return layoutDirty_; }
+    void ClearLayoutDirty() { layoutDirty_ = false; }
+
     // Kept when another scene loads (only for root objects, as in the editor).
     void DontDestroyOnLoad() { keptAcrossLoads_ = true; }
     bool keptAcrossLoads() const { return keptAcrossLoads_; }
@@ -140,13 +153,17 @@ class GameObject final : public Object {
     World* world_;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
-    void ComponentsChanged() { componentsVersion_ = ++lastComponentsVersion_; }
+    void ComponentsChanged() {
+        componentsVersion_ = ++lastComponentsVersion_;
+        MarkLayoutDirty();
+    }
     static inline uint64_t lastComponentsVersion_ = 0;
     uint64_t componentsVersion_ = ++lastComponentsVersion_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool keptAcrossLoads_ = false;
+    bool layoutDirty_ = true;
 };
 
 // Destroys at the end of the frame (or after `delay` seconds of scaled time).

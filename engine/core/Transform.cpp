@@ -48,6 +48,7 @@ std::vector<Transform*>& Transform::SiblingList() {
 }
 
 void Transform::Detach() {
+    if (parent_) parent_->owner_->MarkLayoutDirty();
     auto& list = SiblingList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     parent_ = nullptr;
@@ -74,6 +75,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
         localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
     }
+    owner_->MarkLayoutDirty();
     owner_->world().OnHierarchyActiveChanged(owner_, wasActive);
 }
 
@@ -115,6 +117,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    owner_->MarkLayoutDirty();
     auto& list = SiblingList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     index = std::clamp(index, 0, static_cast<int>(list.size()));

@@ -68,6 +68,18 @@ void Camera::OnDisable() {
 }
 
 Camera* Camera::main() {
+    // Asked for every frame by every widget that follows the battle: the hierarchy order that
+    // LiveCameras sorts by only matters between tagged cameras, of which there is usually one.
+    CameraRegistry* reg = Registry();
+    if (!reg) return nullptr;
+    Camera* only = nullptr;
+    int tagged = 0;
+    for (const auto& r : reg->cameras)
+        if (Camera* c = r.get(); c && IsLive(c) && c->gameObject()->CompareTag(kMainCameraTag)) {
+            only = c;
+            ++tagged;
+        }
+    if (tagged <= 1) return only;
     for (Camera* c : LiveCameras())
         if (c->gameObject()->CompareTag(kMainCameraTag)) return c;
     return nullptr;
@@ -83,6 +95,7 @@ std::vector<Camera*> Camera::allCameras() {
 void Camera::SetTargetSize(int width, int height) {
     targetWidth_ = std::max(width, 0);
     targetHeight_ = std::max(height, 0);
+    viewValid_ = false;
 }
 
 int Camera::targetWidth() const {
@@ -122,17 +135,34 @@ Vector2 Camera::ScreenToNdc(Vector2 screen) const {
     return {vx * 2 - 1, vy * 2 - 1};
 }
 
-Vector2 Camera::NdcToScreen(float nx, float ny) const {
-    Rect r = pixelRect();
+Vector2 Camera::NdcToScreen(const Rect& r, float nx, float ny) {
     return {r.x + (nx + 1) * 0.5f * r.width, r.y + (ny + 1) * 0.5f * r.height};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+const Camera::View& Camera::CurrentView() const {
     const Transform& t = transform();
-    Vector3 d = world - t.position();
-    float cx = Vector3::Dot(d, t.right()), cy = Vector3::Dot(d, t.up()),
-          cz = Vector3::Dot(d, t.forward());
-    Vector2 half = HalfExtents();
+    const int w = targetWidth(), h = targetHeight();
+    if (!viewValid_ || w != view_.width || h != view_.height || t.ChangedSince(viewStamp_)) {
+        view_.position = t.position();
+        view_.right = t.right();
+        view_.up = t.up();
+        view_.forward = t.forward();
+        view_.half = HalfExtents();
+        view_.pixels = pixelRect();
+        view_.width = w;
+        view_.height = h;
+        viewStamp_ = Transform::LastChangeStamp();
+        viewValid_ = true;
+    }
+    return view_;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const View& v = CurrentView();
+    Vector3 d = world - v.position;
+    float cx = Vector3::Dot(d, v.right), cy = Vector3::Dot(d, v.up),
+          cz = Vector3::Dot(d, v.forward);
+    Vector2 half = v.half;
     float nx, ny;
     if (orthographic_) {
         nx = cx / half.x;
@@ -143,7 +173,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
         nx = cx / (z * half.x);
         ny = cy / (z * half.y);
     }
-    Vector2 s = NdcToScreen(nx, ny);
+    Vector2 s = NdcToScreen(v.pixels, nx, ny);
     return {s.x, s.y, cz};
 }
 
@@ -207,7 +237,7 @@ bool Camera::FrameGround(float xMin, float xMax, float zNear, float zFar, float 
     auto cot = [](float a) { return std::cos(a) / std::sin(a); };
     float height = (zFar - zNear) / (cot(aTop) - cot(aBottom));
     float z = zNear - height * cot(aBottom);
-    orthographic_ = false;
+    SetOrthographic(false);
     transform().SetPosition({(xMin + xMax) * 0.5f, groundY + height, z});
     transform().SetRotation(Quaternion::Euler(pitchDegrees, 0, 0));
     return true;
@@ -232,7 +262,7 @@ std::optional<float> Camera::FrameLane(float xMin, float xMax, float zNear, floa
     if (!fits(hi)) {
         transform().SetPosition(savedPosition);
         transform().SetRotation(savedRotation);
-        orthographic_ = savedOrtho;
+        SetOrthographic(savedOrtho);
         return std::nullopt;
     }
     float lo = 1.0f;

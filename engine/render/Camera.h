@@ -26,13 +26,22 @@ class Camera : public Component {
     void OnDisable() override;
 
     bool orthographic() const { return orthographic_; }
-    void SetOrthographic(bool ortho) { orthographic_ = ortho; }
+    void SetOrthographic(bool ortho) {
+        orthographic_ = ortho;
+        viewValid_ = false;
+    }
     // Vertical field of view in degrees.
     float fieldOfView() const { return fieldOfView_; }
-    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    void SetFieldOfView(float degrees) {
+        fieldOfView_ = degrees;
+        viewValid_ = false;
+    }
     // Half the view's height in world units.
     float orthographicSize() const { return orthographicSize_; }
-    void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    void SetOrthographicSize(float size) {
+        orthographicSize_ = size;
+        viewValid_ = false;
+    }
     float nearClipPlane() const { return near_; }
     void SetNearClipPlane(float d) { near_ = d; }
     float farClipPlane() const { return far_; }
@@ -51,11 +60,17 @@ class Camera : public Component {
 
     // Normalised part of the screen the camera draws to; (0, 0, 1, 1) is the whole screen.
     Rect rect() const { return viewport_; }
-    void SetRect(Rect normalised) { viewport_ = normalised; }
+    void SetRect(Rect normalised) {
+        viewport_ = normalised;
+        viewValid_ = false;
+    }
     // Size of the target in pixels. By default the camera follows the screen size of the
     // application's render pipeline; a fixed size suits render textures and tests.
     void SetTargetSize(int width, int height);
-    void FollowScreenSize() { targetWidth_ = targetHeight_ = 0; }
+    void FollowScreenSize() {
+        targetWidth_ = targetHeight_ = 0;
+        viewValid_ = false;
+    }
     int targetWidth() const;
     int targetHeight() const;
     Rect pixelRect() const;
@@ -93,8 +108,18 @@ class Camera : public Component {
                                    float sideMargin = 0.02f, float groundY = 0.0f);
 
   private:
+    // What placing a world point on the screen needs of the pose, the lens and the target, kept
+    // while none of them changes: HP bars convert hundreds of points a frame.
+    struct View {
+        Vector3 position, right, up, forward;
+        Vector2 half;
+        Rect pixels;
+        int width = 0, height = 0;
+    };
+    const View& CurrentView() const;
     Vector2 ScreenToNdc(Vector2 screen) const;
-    Vector2 NdcToScreen(float nx, float ny) const;
+    static Vector2 NdcToScreen(const Rect& pixels, float nx, float ny);
+    Vector2 NdcToScreen(float nx, float ny) const { return NdcToScreen(pixelRect(), nx, ny); }
     // Half extents of the view at distance 1 (perspective) or absolute (orthographic).
     Vector2 HalfExtents() const;
 
@@ -109,6 +134,9 @@ class Camera : public Component {
     Rect viewport_{0, 0, 1, 1};
     int targetWidth_ = 0;
     int targetHeight_ = 0;
+    mutable View view_;
+    mutable uint64_t viewStamp_ = 0;  // the transforms' change stamp it was worked out at
+    mutable bool viewValid_ = false;
 };
 
 }  // namespace engine

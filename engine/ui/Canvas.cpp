@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutDirty.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -61,11 +62,21 @@ RenderMode Canvas::rootRenderMode() const {
 void Canvas::FitToScreen(float screenWidth, float screenHeight) {
     if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
     RectTransform* rt = RectTransform::Of(gameObject());
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta({screenWidth / scaleFactor_, screenHeight / scaleFactor_});
-    rt->SetAnchoredPosition({screenWidth * 0.5f, screenHeight * 0.5f});
-    transform().SetLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+    const Vector2 size{screenWidth / scaleFactor_, screenHeight / scaleFactor_};
+    const Vector3 scale{scaleFactor_, scaleFactor_, scaleFactor_};
+    // Every pass fits every screen canvas; one that already fits is left as it is.
+    const Vector2 zero{0, 0}, half{0.5f, 0.5f}, centre{screenWidth * 0.5f, screenHeight * 0.5f};
+    if (SameLayoutValue(rt->anchorMin(), zero) && SameLayoutValue(rt->anchorMax(), zero) &&
+        SameLayoutValue(rt->pivot(), half) && SameLayoutValue(rt->sizeDelta(), size) &&
+        SameLayoutValue(rt->anchoredPosition(), centre) &&
+        SameLayoutValue(transform().localScale(), scale) &&
+        SameLayoutValue(transform().localRotation(), Quaternion::identity()))
+        return;
+    rt->SetAnchors(zero, zero);
+    rt->SetPivot(half);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(centre);
+    transform().SetLocalScale(scale);
     transform().SetLocalRotation(Quaternion::identity());
 }
 

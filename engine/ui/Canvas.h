@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/LayoutDirty.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ class Canvas final : public Component {
     void OnDisable() override;
 
     RenderMode renderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode m) { renderMode_ = m; }
+    void SetRenderMode(RenderMode m) { SetLayoutValue(*this, renderMode_, m); }
     // The camera of a camera-space or world-space canvas; camera canvases sort by its depth.
     Camera* worldCamera() const;
     void SetWorldCamera(Camera* camera);
@@ -56,6 +57,9 @@ class Canvas final : public Component {
     float planeDistance_ = 100.0f;
     float scaleFactor_ = 1.0f;
     bool overrideSorting_ = false;
+    // The CanvasSystem's layout pass that last found this canvas at the root of its tree.
+    friend class CanvasSystem;
+    uint64_t rootPass_ = 0;
 };
 
 }  // namespace engine

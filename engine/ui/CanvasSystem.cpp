@@ -40,6 +40,14 @@ void CanvasSystem::SetScreenSize(int width, int height) {
     app_.Service<RenderPipeline>().SetScreenSize(width, height);
 }
 
+void CanvasSystem::SetTextMeasurer(const TextMeasurer* m) {
+    if (m == measurer_) return;
+    measurer_ = m;
+    // Every text may measure otherwise now.
+    for (auto& r : canvases_)
+        if (Canvas* c = r.get()) c->gameObject()->MarkLayoutDirty();
+}
+
 int CanvasSystem::SortingLayerIndex(const std::string& name) const {
     auto it = std::find(layers_.begin(), layers_.end(), name);
     if (it == layers_.end()) it = std::find(layers_.begin(), layers_.end(), "Default");
@@ -118,8 +126,11 @@ std::vector<Graphic*> CanvasSystem::GraphicsOf(Canvas* canvas) {
 
 void CanvasSystem::UpdateLayout() {
     Vector2 screen = screenSize();
+    const uint64_t pass = ++layoutPass_;
     for (Canvas* c : ActiveCanvases()) {
         if (!c->isRootCanvas()) continue;
+        const bool wasRoot = c->rootPass_ + 1 == pass;
+        c->rootPass_ = pass;
         if (c->renderMode() != RenderMode::WorldSpace) {
             if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
                 c->SetScaleFactor(scaler->ScaleFactorFor(screen.x, screen.y));
@@ -128,7 +139,12 @@ void CanvasSystem::UpdateLayout() {
                 cam && cam->orthographic() && c->renderMode() == RenderMode::ScreenSpaceCamera)
                 FitUiCamera(*cam, screen);
         }
-        LayoutRebuilder::Rebuild(c->rectTransform());
+        RectTransform* rt = c->rectTransform();
+        // A rectangle above a world canvas may size it, and nothing marks the canvas when that
+        // one changes (a screen canvas is sized by the screen alone).
+        const bool sizedFromAbove = c->renderMode() == RenderMode::WorldSpace && rt->parentRect();
+        if (!wasRoot || sizedFromAbove || c->gameObject()->layoutDirty())
+            LayoutRebuilder::Rebuild(rt);
     }
 }
 

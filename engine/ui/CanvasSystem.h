@@ -32,7 +32,7 @@ class CanvasSystem {
     void SetScreenSize(int width, int height);
     const TextMeasurer& textMeasurer() const { return measurer_ ? *measurer_ : fixed_; }
     // Null goes back to the fixed-metric measurer. The measurer must outlive its use.
-    void SetTextMeasurer(const TextMeasurer* m) { measurer_ = m; }
+    void SetTextMeasurer(const TextMeasurer* m);
 
     // Sorting layers from bottom to top; unknown names sort as "Default".
     void SetSortingLayers(std::vector<std::string> names) { layers_ = std::move(names); }
@@ -52,7 +52,9 @@ class CanvasSystem {
     std::vector<Graphic*> GraphicsOf(Canvas* canvas);
 
     // Fits screen-space canvases to the screen, runs layout groups and fitters, syncs positions.
-    // Orthographic cameras of camera canvases are fitted too (see FitUiCamera).
+    // Orthographic cameras of camera canvases are fitted too (see FitUiCamera). A canvas is laid
+    // out again only when something below it was marked (GameObject::MarkLayoutDirty), the
+    // screen or its scale changed it, or it was not a laid-out root in the previous pass.
     void UpdateLayout();
     // Makes an orthographic camera see canvas space as screen pixels, so WorldToScreenPoint of
     // a UI node on its canvas gives the node's screen position (the camera's z is kept).
@@ -65,6 +67,7 @@ class CanvasSystem {
     Application& app_;
     Application::HookId layoutHook_ = 0;
     uint64_t uiPass_ = 0;
+    uint64_t layoutPass_ = 0;
     FixedTextMeasurer fixed_;
     const TextMeasurer* measurer_ = nullptr;
     std::vector<std::string> layers_{"Default"};

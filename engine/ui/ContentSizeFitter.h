@@ -2,6 +2,7 @@
 // Sizes its own rectangle to the minimum or preferred size of its content (texts, groups).
 #include "engine/core/Component.h"
 #include "engine/ui/ILayoutController.h"
+#include "engine/ui/LayoutDirty.h"
 
 namespace engine {
 
@@ -12,8 +13,8 @@ class ContentSizeFitter final : public Component, public ILayoutController {
     void Awake() override;
     FitMode horizontalFit() const { return fit_[0]; }
     FitMode verticalFit() const { return fit_[1]; }
-    void SetHorizontalFit(FitMode m) { fit_[0] = m; }
-    void SetVerticalFit(FitMode m) { fit_[1] = m; }
+    void SetHorizontalFit(FitMode m) { SetLayoutValue(*this, fit_[0], m); }
+    void SetVerticalFit(FitMode m) { SetLayoutValue(*this, fit_[1], m); }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

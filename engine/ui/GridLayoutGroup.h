@@ -10,12 +10,12 @@ class GridLayoutGroup final : public LayoutGroup {
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
     Vector2 cellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 s) { cellSize_ = s; }
+    void SetCellSize(Vector2 s) { SetLayoutValue(*this, cellSize_, s); }
     Vector2 spacing() const { return spacing_; }
-    void SetSpacing(Vector2 s) { spacing_ = s; }
+    void SetSpacing(Vector2 s) { SetLayoutValue(*this, spacing_, s); }
     void SetConstraint(Constraint c, int count = 2) {
-        constraint_ = c;
-        constraintCount_ = count < 1 ? 1 : count;
+        SetLayoutValue(*this, constraint_, c);
+        SetLayoutValue(*this, constraintCount_, count < 1 ? 1 : count);
     }
 
     void CalculateLayoutInputHorizontal() override;

@@ -8,14 +8,14 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   public:
     float spacing() const { return spacing_; }
-    void SetSpacing(float s) { spacing_ = s; }
+    void SetSpacing(float s) { SetLayoutValue(*this, spacing_, s); }
     void SetChildControlSize(bool width, bool height) {
-        control_[0] = width;
-        control_[1] = height;
+        SetLayoutValue(*this, control_[0], width);
+        SetLayoutValue(*this, control_[1], height);
     }
     void SetChildForceExpand(bool width, bool height) {
-        expand_[0] = width;
-        expand_[1] = height;
+        SetLayoutValue(*this, expand_[0], width);
+        SetLayoutValue(*this, expand_[1], height);
     }
 
   protected:

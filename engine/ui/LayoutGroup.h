@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/ILayoutController.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutDirty.h"
 
 namespace engine {
 
@@ -21,9 +22,9 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
     void Awake() override;
 
     Padding padding() const { return padding_; }
-    void SetPadding(Padding p) { padding_ = p; }
+    void SetPadding(Padding p) { SetLayoutValue(*this, padding_, p); }
     TextAnchor childAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    void SetChildAlignment(TextAnchor a) { SetLayoutValue(*this, childAlignment_, a); }
 
     float minWidth() const override { return totalMin_[0]; }
     float preferredWidth() const override { return totalPreferred_[0]; }

@@ -42,6 +42,8 @@ struct Plan {
     }
 
     void Add(GameObject* go, bool active) {
+        // What is marked from here on, the passes included, asks for another pass.
+        go->ClearLayoutDirty();
         if (auto* rt = FindCachedComponent<RectTransform>(*go)) rects.push_back(rt);
         // Below an active parent an object is active by its own flag.
         active = active && go->activeSelf() && !go->IsDestroyed();

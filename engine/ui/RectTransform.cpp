@@ -4,6 +4,7 @@
 
 #include "engine/core/CachedCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutDirty.h"
 
 namespace engine {
 
@@ -68,43 +69,39 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
-    SyncTransform();
-    anchorMin_ = v;
-    SyncTransform();
+    SetAnchors(v, anchorMax_);
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-    SyncTransform();
-    anchorMax_ = v;
-    SyncTransform();
+    SetAnchors(anchorMin_, v);
 }
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     SyncTransform();
-    anchorMin_ = min;
-    anchorMax_ = max;
+    SetLayoutValue(*this, anchorMin_, min);
+    SetLayoutValue(*this, anchorMax_, max);
     SyncTransform();
 }
 void RectTransform::SetPivot(Vector2 v) {
     SyncTransform();
-    pivot_ = v;
+    SetLayoutValue(*this, pivot_, v);
     SyncTransform();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     SyncTransform();
-    anchoredPosition_ = v;
+    SetLayoutValue(*this, anchoredPosition_, v);
     SyncTransform();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
     SyncTransform();
-    sizeDelta_ = v;
+    SetLayoutValue(*this, sizeDelta_, v);
     SyncTransform();
 }
 
 void RectTransform::Stretch() {
     SyncTransform();
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {0, 0};
-    anchoredPosition_ = {0, 0};
+    SetLayoutValue(*this, anchorMin_, Vector2{0, 0});
+    SetLayoutValue(*this, anchorMax_, Vector2{1, 1});
+    SetLayoutValue(*this, sizeDelta_, Vector2{0, 0});
+    SetLayoutValue(*this, anchoredPosition_, Vector2{0, 0});
     SyncTransform();
 }
 
@@ -126,12 +123,12 @@ Vector2 RectTransform::offsetMax() const {
 }
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
-    sizeDelta_ -= offset;
+    SetLayoutValue(*this, sizeDelta_, sizeDelta_ - offset);
     SetAnchoredPosition(anchoredPosition() + Vector2::Scale(offset, Vector2::one() - pivot_));
 }
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
-    sizeDelta_ += offset;
+    SetLayoutValue(*this, sizeDelta_, sizeDelta_ + offset);
     SetAnchoredPosition(anchoredPosition() + Vector2::Scale(offset, pivot_));
 }
 

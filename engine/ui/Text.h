@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutDirty.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
@@ -20,24 +21,24 @@ class Text : public Graphic, public ILayoutElement {
     Text();
 
     const std::string& text() const { return text_; }
-    void SetText(std::string t) { text_ = std::move(t); }
+    void SetText(std::string t) { SetLayoutValue(*this, text_, std::move(t)); }
     float fontSize() const { return fontSize_; }
-    void SetFontSize(float s) { fontSize_ = s; }
+    void SetFontSize(float s) { SetLayoutValue(*this, fontSize_, s); }
     TextAnchor alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a) { alignment_ = a; }
     bool supportRichText() const { return richText_; }
-    void SetSupportRichText(bool on) { richText_ = on; }
+    void SetSupportRichText(bool on) { SetLayoutValue(*this, richText_, on); }
     bool bold() const { return bold_; }
-    void SetBold(bool b) { bold_ = b; }
+    void SetBold(bool b) { SetLayoutValue(*this, bold_, b); }
     float lineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float s) { lineSpacing_ = s; }
+    void SetLineSpacing(float s) { SetLayoutValue(*this, lineSpacing_, s); }
     HorizontalOverflow horizontalOverflow() const { return hOverflow_; }
-    void SetHorizontalOverflow(HorizontalOverflow o) { hOverflow_ = o; }
+    void SetHorizontalOverflow(HorizontalOverflow o) { SetLayoutValue(*this, hOverflow_, o); }
     VerticalOverflow verticalOverflow() const { return vOverflow_; }
     void SetVerticalOverflow(VerticalOverflow o) { vOverflow_ = o; }
     // The face of the font library it is measured and drawn in; empty for the default one.
     const std::string& font() const { return font_; }
-    void SetFont(std::string face) { font_ = std::move(face); }
+    void SetFont(std::string face) { SetLayoutValue(*this, font_, std::move(face)); }
     // An outline around the glyphs, `width` in the text's units (0: none).
     Color outlineColor() const { return outlineColor_; }
     float outlineWidth() const { return outlineWidth_; }

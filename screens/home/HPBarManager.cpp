@@ -84,15 +84,28 @@ HPBarUI* HPBarManager::Bar(int32_t hash) const {
 void HPBarManager::LateUpdate() {
     if (hpBars_.empty()) return;
     const ScreenFollow follow(*gameObject());
+    if (const ScreenFollow::View view = follow.view(); viewNumber_ == 0 || !(view == view_)) {
+        view_ = view;
+        ++viewNumber_;
+    }
     for (auto it = hpBars_.begin(); it != hpBars_.end();) {
         HPBarUI* bar = it->second.get();
         if (!bar) {
             it = hpBars_.erase(it);
             continue;
         }
-        if (engine::GameObject* character = bar->Character())
-            follow.PlaceOver(*bar->gameObject(), *character, bar->OffsetY());
         ++it;
+        engine::GameObject* character = bar->Character();
+        if (!character) continue;
+        // Most of a held wave stands at the wall: a bar over a character that did not move, not
+        // moved itself, under the same view, is where placing it again would put it.
+        const engine::Transform& bt = bar->transform();
+        if (bar->placedView == viewNumber_ && !bt.ChangedSince(bar->placedStamp) &&
+            !character->transform().ChangedSince(bar->placedStamp))
+            continue;
+        const bool placed = follow.PlaceOver(*bar->gameObject(), *character, bar->OffsetY());
+        bar->placedStamp = engine::Transform::LastChangeStamp();
+        bar->placedView = placed ? viewNumber_ : 0;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "framework/DmgTaken.h"
 #include "screens/home/HPBarUI.h"
+#include "screens/home/ScreenFollow.h"
 
 namespace ramparion {
 
@@ -52,6 +53,9 @@ class HPBarManager : public IHPBarManager {
     void OnBattleEnd(Define::BattleEndStatus, BattleMode, int32_t, bool);
 
     std::map<int32_t, engine::Ref<HPBarUI>> hpBars_;
+    // The view the bars were last placed under, numbered from 1 whenever it changes.
+    ScreenFollow::View view_;
+    uint64_t viewNumber_ = 0;
     engine::Ref<GameManager> gameManager_;
     bool listening_ = false;
 };

@@ -92,6 +92,17 @@ class HPBarSlider : public Face {
     float offsetY_ = 0;
 };
 
-class HPBarUI : public HPBarSlider<IHPBar> {};
+class HPBarUI : public HPBarSlider<IHPBar> {
+  public:
+    void Init(engine::GameObject* character, float maxValue, float currentValue,
+              float offsetY) override {
+        placedView = 0;
+        HPBarSlider::Init(character, maxValue, currentValue, offsetY);
+    }
+    // HPBarManager's note of its last placing: the change stamp right after it, and the view it
+    // was placed under (0: to be placed).
+    uint64_t placedStamp = 0;
+    uint64_t placedView = 0;
+};
 
 }  // namespace ramparion

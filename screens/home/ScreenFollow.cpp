@@ -12,6 +12,22 @@ ScreenFollow::ScreenFollow(const engine::GameObject& canvasChild)
         scale_ = root->scaleFactor();
 }
 
+ScreenFollow::View ScreenFollow::view() const {
+    View v;
+    v.scale = scale_;
+    if (const engine::Camera* c = camera_) {
+        v.camera = c;
+        v.position = c->transform().position();
+        v.rotation = c->transform().rotation();
+        v.pixels = c->pixelRect();
+        v.fieldOfView = c->fieldOfView();
+        v.orthographicSize = c->orthographicSize();
+        v.nearClip = c->nearClipPlane();
+        v.orthographic = c->orthographic();
+    }
+    return v;
+}
+
 bool ScreenFollow::PlaceOver(engine::GameObject& widget, const engine::GameObject& character,
                              float offsetY) const {
     engine::Vector2 screen;

@@ -192,6 +192,55 @@ TEST_F(BattleHudTest, AMonstersBarFollowsItAndGoesWithItsDeath) {
     EXPECT_EQ(bars()->Count(), 0u);
 }
 
+TEST_F(BattleHudTest, ABarOverAStandingMonsterStillFollowsWhatMovesNext) {
+    battle = runner.BeginNormalBattle(1);
+    MonsterController* monster = MonsterInView();
+    ASSERT_NE(monster, nullptr);
+    HPBarUI* bar = bars()->Bar(HashOf(monster->gameObject()));
+    ASSERT_NE(bar, nullptr);
+    Harden(monster);
+    monster->SetEnabled(false);  // stands where it is
+    engine::Camera* camera = engine::Camera::main();
+    engine::Transform& eye = camera->transform();
+    struct Case {
+        const char* name;
+        std::function<void()> move;
+    };
+    const Case cases[] = {
+        {"nothing moved", [] {}},
+        {"the camera moved",
+         [&] { eye.SetPosition(eye.position() + engine::Vector3(0.4f, 0, 0)); }},
+        {"the camera turned",
+         [&] { eye.SetRotation(eye.rotation() * engine::Quaternion::Euler(0, 2, 0)); }},
+        {"the camera's lens", [&] { camera->SetFieldOfView(camera->fieldOfView() + 4); }},
+        {"the monster moved",
+         [&] {
+             monster->transform().SetPosition(monster->transform().position() +
+                                              engine::Vector3(0.6f, 0, 0));
+         }},
+        {"the bar moved by someone else",
+         [&] {
+             bar->transform().SetPosition(bar->transform().position() + engine::Vector3(50, 0, 0));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Step();
+        c.move();
+        app.Step();
+        app.Step();
+        engine::Vector2 at;
+        ASSERT_TRUE(camera->TryWorldToScreen(monster->transform().position(), at));
+        const float scale =
+            bar->gameObject()->GetComponentInParent<engine::Canvas>()->rootCanvas()->scaleFactor();
+        const engine::Vector2 centre =
+            engine::RectTransform::Of(bar->gameObject())->WorldRect().center();
+        EXPECT_NEAR(centre.x, at.x, 0.5f);
+        EXPECT_NEAR(centre.y, at.y + bar->OffsetY() * scale, 0.5f);
+    }
+    battle->GiveUp();
+}
+
 TEST_F(BattleHudTest, AStunnedMonsterShowsItsIconUntilTheStunEnds) {
     battle = runner.BeginNormalBattle(1);
     MonsterController* monster = MonsterInView();

@@ -30,7 +30,8 @@ class BenchClient : public MardunBaseRestClient {};
 // An application with the two input overlays the client's road uses, and a scene of 1,000
 // objects so the frame has work of its own.
 struct ClientWorld {
-    LocalGameServer server;
+    // Kept connections, as a real server keeps them: the timed requests reuse them.
+    LocalGameServer server{LocalGameServer::Connections::KeepAlive};
     engine::Application app;
     ClientWorld() {
         engine::Settings::Instance().SetForTest(MardunBaseRestClient::kBaseUrlSetting,

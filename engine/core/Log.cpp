@@ -1,9 +1,13 @@
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
 #include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <exception>
 #include <mutex>
+#include <string>
 
 namespace engine {
 
@@ -56,6 +60,21 @@ LogState& State() {
 
 spdlog::logger& Log::Logger() {
     return *State().logger;
+}
+
+void Log::Write(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    spdlog::logger& logger = Logger();
+    const spdlog::level::level_enum spd = ToSpd(level);
+    if (!logger.should_log(spd)) return;
+    try {
+        fmt::memory_buffer text;
+        fmt::vformat_to(fmt::appender(text), format, args);
+        logger.log(spd, spdlog::string_view_t(text.data(), text.size()));
+    } catch (const std::exception& e) {
+        // A line that cannot be formatted is reported, never thrown at the caller.
+        logger.log(spdlog::level::err, std::string("Log line not formatted (") + e.what() +
+                                           "): " + std::string(format.data(), format.size()));
+    }
 }
 
 void Log::SetLevel(LogLevel level) {

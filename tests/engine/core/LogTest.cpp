@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/logger.h>
 
 #include "engine/core/LogCapture.h"
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/storage/dao/AllDAO.h"
@@ -87,13 +89,19 @@ class SettingsScreensTest : public ScreenPopupFixture {
             engine::InputField::PressKey(engine::InputField::Key::Backspace);
         engine::InputField::TypeText(name);
     }
-    // Steps until the loading scene ran again (or 10 s of wall time).
-    void UntilReloaded() {
+    // Steps frames until `done` holds or 10 s of wall time pass: the workers and the local
+    // server answer on threads of their own, which a loaded machine may run late.
+    template <class Done>
+    void StepUntil(Done done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (loadingSceneLoads == 0 && std::chrono::steady_clock::now() < deadline) {
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             driver.StepFrames(1);
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
+    }
+    // Steps until the loading scene ran again.
+    void UntilReloaded() {
+        StepUntil([&] { return loadingSceneLoads != 0; });
         ASSERT_EQ(loadingSceneLoads, 1);
     }
     std::string StoredName() {
@@ -246,11 +254,13 @@ TEST_F(SettingsScreensTest, TheSupportMailNamesTheGameAndTheAccount) {
 class SettingsRestoreTest : public SettingsScreensTest {
   protected:
     // A whole new game over the shipped tables, so its backup passes the restore's checks.
-    SettingsRestoreTest() {
+    void SetUp() override {
         tables->LoadTables(engine::AssetsDir() / "config");
         auto made = DiskData::AllDAO().CreateNewCache();
-        for (int i = 0; i < 2000 && !made.IsCompleted(); ++i) driver.StepFrames(1);
-        EXPECT_TRUE(made.IsCompletedSuccessfully()) << made.FaultMessage();
+        // The write starts once a worker has found the file's lock free: no fixed number of
+        // frames is sure to last that long.
+        StepUntil([&] { return made.IsCompleted(); });
+        ASSERT_TRUE(made.IsCompletedSuccessfully()) << made.FaultMessage();
         GD_Player::Instance().LoadFromDb();
     }
     void ServeBackup(const std::string& data) {

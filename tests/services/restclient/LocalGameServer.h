@@ -70,8 +70,15 @@ class LocalGameServer {
         return Answer{400, j.dump()};
     }
 
-    LocalGameServer() {
+    // Whether a connection stays open for the client's next request after an answer.
+    enum class Connections { CloseAfterAnswer, KeepAlive };
+
+    // Closing after each answer lets the server stop at once: a handler waiting on a kept
+    // connection only sees the stop when its 5 s keep-alive wait ends, and the test's client
+    // is usually destroyed after its server.
+    explicit LocalGameServer(Connections connections = Connections::CloseAfterAnswer) {
         server_.new_task_queue = [] { return new httplib::ThreadPool(24); };
+        if (connections == Connections::CloseAfterAnswer) server_.set_keep_alive_max_count(1);
         // Headers and body go out as separate writes: without this they wait on delayed ACKs.
         server_.set_tcp_nodelay(true);
         auto handler = [this](const httplib::Request& req, httplib::Response& res) {

@@ -226,13 +226,23 @@ void PhysicsWorld::Gather() {
     }
 
     // Slices of z about one volume each on average: counting into them sorts in linear time.
+    // They only sort the sweep's work too: while every volume still starts inside them and
+    // they are not much too wide, they stay, so a still layer keeps its order in `cull_`. New
+    // ones leave a little room on both sides for the next steps.
     const uint32_t slices = std::clamp<uint32_t>(n, 1, kMaxSlices);
-    float width = zHi > zLo ? (zHi - zLo) / static_cast<float>(slices) : 1.0f;
-    if (!(width > 0) || !std::isfinite(width)) width = 1.0f;
-    sliceOrigin_ = n > 0 && std::isfinite(zLo) ? zLo : 0;
-    sliceWidth_ = width;
-    sliceInv_ = 1.0f / width;
-    sliceCount_ = slices;
+    const float covered = sliceWidth_ * static_cast<float>(sliceCount_);
+    const bool keep = slices == sliceCount_ && n > 0 && zLo >= sliceOrigin_ &&
+                      (zHi - sliceOrigin_) * sliceInv_ <= static_cast<float>(slices - 1) &&
+                      zHi - zLo >= 0.9f * covered;
+    if (!keep) {
+        const float pad = zHi > zLo ? 0.02f * (zHi - zLo) : 0.0f;
+        float width = zHi > zLo ? (zHi - zLo + 2 * pad) / static_cast<float>(slices) : 1.0f;
+        if (!(width > 0) || !std::isfinite(width)) width = 1.0f;
+        sliceOrigin_ = n > 0 && std::isfinite(zLo - pad) ? zLo - pad : 0;
+        sliceWidth_ = width;
+        sliceInv_ = 1.0f / width;
+        sliceCount_ = slices;
+    }
 
     // Bands of x: twice the median width, over the span of the volumes' centres.
     float band = 1.0f;
@@ -246,10 +256,17 @@ void PhysicsWorld::Gather() {
     band = std::max(band, span / kMaxBands);
     if (!(band > 1e-4f) || !std::isfinite(band))
         band = std::isfinite(span) && span > 0 ? span : 1.0f;
-    bandOrigin_ = n > 0 && std::isfinite(xLo) ? xLo : 0;
-    bandWidth_ = band;
-    bands_ =
+    const float origin = n > 0 && std::isfinite(xLo) ? xLo : 0;
+    const uint32_t bands =
         std::clamp<uint32_t>(static_cast<uint32_t>(std::min(span / band, 1e6f)) + 1, 1, kMaxBands);
+    // Bands only sort the sweep's work, so a field whose edge unit steps a little keeps its
+    // bands, and a still layer its lists by band.
+    if (bands != bands_ || band != bandWidth_ ||
+        !(std::fabs(origin - bandOrigin_) <= 0.25f * band)) {
+        bandOrigin_ = origin;
+        bandWidth_ = band;
+        bands_ = bands;
+    }
     const float bandInv = 1.0f / band;
     auto bandOf = [&](float x) -> uint16_t {
         float b = (x - bandOrigin_) * bandInv;
@@ -365,11 +382,28 @@ bool PhysicsWorld::LookUp(const Bucket& movers, const Bucket& still) {
         return false;
     // A still solid only meets moving triggers; a moving solid only still triggers.
     const bool stillSolids = movers.triggers > 0, moverSolids = still.triggers > 0;
-    for (uint32_t band = 0; band < bands_; ++band) activeA_[band].clear();
+    // The lists hold places in `cull_` and only depend on the bands each place spans (and on
+    // whether it is left out): a still layer mostly keeps them, whatever volumes stand there.
+    bool same = stillValid_ && stillBegin_ == still.begin && stillKeys_.size() == stillCount &&
+                stillBands_ == bands_;
+    stillKeys_.resize(stillCount);
     for (uint32_t q = still.begin; q < still.end; ++q) {
         const Cull& c = cull_[q];
-        if (!stillSolids && !c.trigger) continue;
-        for (uint32_t band = c.band0; band <= c.band1; ++band) activeA_[band].push_back(q);
+        const uint32_t key = !stillSolids && !c.trigger ? 1u << 16 : c.band0 | c.band1 << 8u;
+        same &= stillKeys_[q - still.begin] == key;
+        stillKeys_[q - still.begin] = key;
+    }
+    if (!same) {
+        if (stillLists_.size() < bands_) stillLists_.resize(bands_);
+        for (uint32_t band = 0; band < bands_; ++band) stillLists_[band].clear();
+        for (uint32_t q = still.begin; q < still.end; ++q) {
+            const Cull& c = cull_[q];
+            if (!stillSolids && !c.trigger) continue;
+            for (uint32_t band = c.band0; band <= c.band1; ++band) stillLists_[band].push_back(q);
+        }
+        stillBegin_ = still.begin;
+        stillBands_ = bands_;
+        stillValid_ = true;
     }
     cursors_.assign(bands_, 0);
     for (uint32_t p = movers.begin; p < movers.end; ++p) {
@@ -382,7 +416,7 @@ bool PhysicsWorld::LookUp(const Bucket& movers, const Bucket& still) {
         from = from > 0 ? from - 1 : 0;
         const uint32_t to = SliceOf(c.max.z) + 1;
         for (uint32_t band = c.band0; band <= c.band1; ++band) {
-            const std::vector<uint32_t>& list = activeA_[band];
+            const std::vector<uint32_t>& list = stillLists_[band];
             uint32_t& at = cursors_[band];
             while (at < list.size() && cull_[list[at]].slice < from) ++at;
             for (size_t k = at; k < list.size(); ++k) {

@@ -209,6 +209,12 @@ class PhysicsWorld {
     // Per band of x, what the sweep still carries of each side.
     std::vector<std::vector<uint32_t>> activeA_, activeB_;
     std::vector<uint32_t> cursors_;  // per band, where a look-up's scan starts
+    // The still side's lists by band of the last look-up, with what each place of its run in
+    // `cull_` spanned then.
+    std::vector<std::vector<uint32_t>> stillLists_;
+    std::vector<uint32_t> stillKeys_;
+    uint32_t stillBegin_ = 0, stillBands_ = 0;
+    bool stillValid_ = false;
     std::vector<PairKey> keys_, keysSpare_;
     // Sorted by (trigger id, other id). Its slots are those of the registry as it was at the
     // last settle: a compaction since leaves `remap_` (old slot -> new one, kGone for one that

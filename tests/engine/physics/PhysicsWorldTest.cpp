@@ -610,16 +610,19 @@ TEST_F(PhysicsWorldTest, EventsMatchCheckingEveryPairFrameByFrame) {
 
 // A layer of zones that never move met by a layer of walkers: the walkers look the zones up
 // instead of sweeping them, unless a zone is long enough that a sweep costs less. Both ways
-// must give the pairs checking every pair gives.
+// must give the pairs checking every pair gives, also once a zone moved, left or changed layer
+// between two passes where the zones kept still.
 TEST_F(PhysicsWorldTest, StillLayerMetByMovingLayerMatchesCheckingEveryPair) {
     struct Case {
         const char* what;
         float longZone;  // radius of one zone among the small ones
         bool walkersAreTriggers;
+        bool zonesChange;
     };
-    const Case cases[] = {{"small zones", 1.5f, false},
-                          {"one zone as long as the field", 40.0f, false},
-                          {"trigger walkers meet solid zones", 1.5f, true}};
+    const Case cases[] = {{"small zones", 1.5f, false, false},
+                          {"one zone as long as the field", 40.0f, false, false},
+                          {"trigger walkers meet solid zones", 1.5f, true, false},
+                          {"zones move, leave and change layer now and then", 1.5f, false, true}};
     for (const Case& c : cases) {
         Application local;
         PhysicsWorld& world = local.Service<PhysicsWorld>();
@@ -655,6 +658,24 @@ TEST_F(PhysicsWorldTest, StillLayerMetByMovingLayerMatchesCheckingEveryPair) {
                 std::erase_if(before, [&](const Pair& p) {
                     return std::get<2>(p) == w || std::get<3>(p) == w;
                 });
+            }
+            if (c.zonesChange && frame % 4 == 1) {
+                Collider* zone = all[static_cast<size_t>(frame * 13 % 120)];
+                switch (frame / 4 % 3) {
+                    case 0:
+                        zone->transform().SetPosition(
+                            {rng.Range(0.0f, 40.0f), 0, rng.Range(0.0f, 40.0f)});
+                        break;
+                    case 1:
+                        zone->SetEnabled(!zone->registered());
+                        std::erase_if(before, [&](const Pair& p) {
+                            return std::get<2>(p) == zone || std::get<3>(p) == zone;
+                        });
+                        break;
+                    default:
+                        zone->gameObject()->SetLayer(zone->layer() == 0 ? 9 : 0);
+                        break;
+                }
             }
             local.Step();
             std::set<Pair> now = Touching(world, all);

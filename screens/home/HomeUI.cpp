@@ -188,8 +188,8 @@ void HomeUI::InitUpgrades() {
 }
 
 void HomeUI::OnCastleLevelUp() {
-    InitCastleHP();
-    // The castle takes its new full HP at the next battle's start; the bar shows it already.
+    // Same castle object (a new model comes through OnCharacterEquip): only its numbers changed.
+    // It takes its new full HP at the next battle's start; the bar shows it already.
     if (CastleController* castle = castle_.get())
         if (StatsModule* stats = castle->StatsModule()) SetCastleHP(stats->FullHP());
     CheckShowTutorial();
